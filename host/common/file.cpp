@@ -1,0 +1,64 @@
+#include "host/common/file.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <tuple>
+
+namespace host {
+namespace {
+
+std::string LastError() {
+    return std::generic_category().message(errno);
+}
+
+}  // namespace
+
+FileError::FileError(std::string_view verb, const std::filesystem::path& path, std::string_view reason)
+    : std::runtime_error("Cannot " + std::string(verb) + " " + path.string() + ": " + std::string(reason)) {}
+
+OutputFile::OutputFile(std::filesystem::path path, std::string_view firstRecord) : m_path(std::move(path)) {
+    std::error_code ignored;  // Without its folder, creating the file fails and says why.
+    std::filesystem::create_directories(m_path.parent_path(), ignored);
+
+    const std::string draft = m_path.string() + ".new";
+    m_file = Descriptor(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!m_file) {
+        throw FileError("create", m_path, LastError());
+    }
+    try {
+        Append(firstRecord);
+        if (::rename(draft.c_str(), m_path.c_str()) != 0) {
+            throw FileError("create", m_path, LastError());
+        }
+    } catch (const FileError&) {
+        std::filesystem::remove(draft, ignored);
+        throw;
+    }
+}
+
+void OutputFile::Append(std::string_view record) {
+    try {
+        Overwrite(m_size, record);
+    } catch (const FileError&) {
+        std::ignore = ::ftruncate(m_file.Get(), m_size);  // The failed write is the one to report.
+        throw;
+    }
+    m_size += static_cast<off_t>(record.size());
+}
+
+void OutputFile::Overwrite(off_t offset, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(m_file.Get(), bytes.data(), bytes.size(), offset);
+        if (written >= 0) {
+            bytes.remove_prefix(written);
+            offset += written;
+        } else if (errno != EINTR) {
+            throw FileError("write", m_path, LastError());
+        }
+    }
+}
+
+}  // namespace host

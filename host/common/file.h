@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "host/common/descriptor.h"
+
+namespace host {
+
+/// A failure in words fit for the operator: "Cannot <verb> <path>: <reason>".
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string_view verb, const std::filesystem::path& path, std::string_view reason);
+};
+
+/// An unbuffered file that grows by whole records. Every failure throws FileError.
+class OutputFile {
+public:
+    /// Creates the file and its folder. A file of that name is replaced, but only once `firstRecord` is
+    /// written, so the name never stands for less than that.
+    explicit OutputFile(std::filesystem::path path, std::string_view firstRecord = {});
+
+    /// Leaves the file as it was when the record does not fit.
+    void Append(std::string_view record);
+
+    void Overwrite(off_t offset, std::string_view bytes);
+
+private:
+    std::filesystem::path m_path;
+    Descriptor m_file;
+    off_t m_size = 0;
+};
+
+}  // namespace host

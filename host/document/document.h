@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "host/document/contents.h"
+#include "host/document/settings.h"
+
+namespace host {
+
+/// Points to a value, and holds the value's lock while it exists.
+template <class T>
+class Locked {
+public:
+    Locked(std::mutex& mutex, T& value) : m_lock(mutex), m_value(value) {}
+    T* operator->() const { return &m_value; }
+    T& operator*() const { return m_value; }
+
+private:
+    std::lock_guard<std::mutex> m_lock;
+    T& m_value;
+};
+
+/// The state that the UI thread, the communication thread and the update thread share. It reads the
+/// settings when it is built and writes them back when it is destroyed.
+class ChostDoc {
+public:
+    ChostDoc();
+    ~ChostDoc();
+
+    /// Hold the result only to copy something in or out: never across a wait, a tracker step or drawing.
+    Locked<Contents> Lock() { return {m_mutex, m_contents}; }
+    Locked<const Contents> Lock() const { return {m_mutex, m_contents}; }
+
+    /// Resets the counts and flags. The settings, images, cameras and targets stay.
+    /// No worker thread, recording or playback may be running.
+    void OnNewDocument();
+
+    /// Takes the contents of a ".qzk" file, on the same condition. Throws FileError and changes nothing.
+    void Load(const std::filesystem::path& path);
+
+    /// Throws FileError and leaves an earlier file of that name as it was.
+    void Save(const std::filesystem::path& path) const;
+
+    PerNode<std::string> m_nodeIp;  // For the UI thread only.
+
+    std::atomic<int> m_viewMode;  // Settings and document files may hold modes that have no name.
+    std::atomic<int> m_connectedCount;
+    std::atomic<bool> m_running;
+    std::atomic<bool> m_showNodeImages;
+    std::atomic<bool> m_imageAlpha;
+    std::atomic<bool> m_recording;
+    std::atomic<bool> m_playing;
+
+private:
+    mutable std::mutex m_mutex;
+    Contents m_contents;
+};
+
+}  // namespace host
