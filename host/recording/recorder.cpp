@@ -1,0 +1,92 @@
+#include "host/recording/recorder.h"
+
+#include <utility>
+
+namespace host {
+namespace {
+
+void CopyStreamFiles(int fileCount, const std::filesystem::path& folder) {
+    for (int index = 0; index < fileCount; ++index) {
+        const std::filesystem::path source = StreamPath(kStreamFolder, index);
+        const std::filesystem::path copy = StreamPath(folder, index);
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (!copy_file(source, copy, std::filesystem::copy_options::overwrite_existing, error)) {
+            const std::string reason = error.message();
+            std::filesystem::remove(copy, error);  // Part of a file would pass for all of it.
+            throw FileError("copy " + source.string() + " to", copy,
+                            reason + "\nMove it out of the way, or the next recording will replace it.");
+        }
+    }
+}
+
+}  // namespace
+
+void Recorder::Start() {
+    if (m_document.m_recording) {
+        return;
+    }
+    const std::filesystem::path folder = std::filesystem::path(kStreamFolder) / m_timeStamps.Next();
+    std::error_code error;
+    if (create_directories(folder, error); error) {
+        m_observer.ShowMessage(FileError("create", folder, error.message()).what());
+        return;
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_current = Recording{folder};
+        m_document.m_recording = true;
+    }
+    m_observer.StateChanged();
+}
+
+void Recorder::Stop() {
+    std::unique_lock lock(m_mutex);
+    if (m_current) {
+        Finish(std::move(lock), {});
+    }
+}
+
+void Recorder::WriteStreamFrame() {
+    std::unique_lock lock(m_mutex);
+    if (!m_current) {
+        return;
+    }
+    CaptureFrame();
+    try {
+        m_current->writer.Append(m_frame);
+    } catch (const FileError& error) {
+        Finish(std::move(lock), std::string(error.what()) + "\nThe recording has stopped.");
+    }
+}
+
+void Recorder::CaptureFrame() {
+    const auto contents = m_document.Lock();
+    m_frame.measurements = contents->nodes.measurements;
+    m_frame.particles = contents->tracks.particles;
+    m_frame.persons.clear();
+    for (const auto& target : contents->tracks.m_targets) {
+        if (target) {
+            m_frame.persons.push_back(*target);
+        }
+    }
+}
+
+void Recorder::Finish(std::unique_lock<std::mutex> lock, std::string problem) {
+    const Recording finished = std::move(*m_current);
+    m_current.reset();
+    m_document.m_recording = false;
+    lock.unlock();  // Copying may take seconds, and polling must not wait for it.
+
+    try {
+        CopyStreamFiles(finished.writer.FileCount(), finished.folder);
+    } catch (const FileError& error) {
+        problem += (problem.empty() ? "" : "\n") + std::string(error.what());
+    }
+    if (!problem.empty()) {
+        m_observer.ShowMessage(problem);
+    }
+    m_observer.StateChanged();
+}
+
+}  // namespace host

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+#include "host/document/document.h"
+#include "host/tracking/association.h"
+#include "host/tracking/particle.h"
+#include "host/tracking/random.h"
+
+namespace host {
+
+/// Turns floor points into tracked persons, with two particle sets. The detection set is thrown over the
+/// whole floor anew each cycle and climbs onto the measurements; where it gathers, the person set is
+/// seeded. The person set carries the persons from cycle to cycle. One thread at a time.
+class CParticleFilter {
+public:
+    explicit CParticleFilter(std::uint64_t seed = std::time(nullptr)) : m_random(seed) {}
+
+    /// Spreads both sets over a floor of this size in mm. Targets and their ids stay.
+    void Init(int width, int height);
+
+    /// One cycle.
+    void Update(const Measurements& seen, Tracks& tracks);
+
+    /// One cycle on a copy of the document, which then receives the result.
+    const Tracks& Update(ChostDoc& document);
+
+private:
+    double Gaussian() { return m_random.Gaussian(); }
+    Point RandomPosition();
+    Particle NewParticle(const Point& position, double velocitySigma);
+    void ClampToFloor(Particle& particle) const;
+
+    double Likelihood(Particle& particle, double sigma) const;
+    static double GaussPdf(const Particle& particle, double sigma);
+
+    void RethrowDetections();
+    void PredictAndWeighPersons();
+    void RefineDetections();
+    void MarkGrid(Tracks& tracks) const;
+    void Resample(const TargetSlots& persons);
+    std::vector<Point> ClusterParticles(std::span<Particle> leaders);
+    void AssociateTargets(ParticleSet& set, TargetSlots& targets, BirthCounters& birthCounters, int missLimit,
+                          double weightSum);
+    void Show(ParticleCloud& cloud) const;
+
+    Random m_random;
+    int m_width = 0;
+    int m_height = 0;
+    ParticleSet m_persons;
+    ParticleSet m_detections;
+    double m_personWeightSum = 0;
+    double m_detectionWeightSum = 0;
+    TargetSlots m_detectionTargets;
+    BirthCounters m_detectionBirthCount{};
+    TargetIds m_ids;
+    const Measurements* m_seen = nullptr;
+
+    Measurements m_documentMeasurements;
+    Tracks m_documentTracks;
+};
+
+}  // namespace host
