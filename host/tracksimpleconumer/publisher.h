@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Starts this process's RT manager, configured by ./rtc.conf if there is one, and creates the component
+// ZupTrackSimpleConsumer in it. Returns at once, and does nothing when called again. The manager is shut down
+// when the process exits. A manager that cannot start says why on the error stream; nothing is then
+// published.
+void StartRtManager();
+
+// Hands one object to the provider that is connected to the component's port, if any. Never throws. A
+// provider that does not answer holds the caller up for 200 ms, and is then left alone for a second.
+void PublishObjectInfo(std::string name, std::string place, std::int32_t x, std::int32_t y, std::int32_t z,
+                       double vx, double vy, double vz);
