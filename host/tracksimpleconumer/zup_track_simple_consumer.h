@@ -7,6 +7,7 @@
 #include "host/tracksimpleconumer/track_consumer.h"
 
 // The publisher component: requires zup3::track on its port "ZUPtrack", which is connected from outside.
+// Its code is in publisher.cpp, beside the process-wide pointer to it.
 class ZupTrackSimpleConsumer : public RTC::DataFlowComponentBase {
 public:
     explicit ZupTrackSimpleConsumer(RTC::Manager* manager);
