@@ -145,6 +145,7 @@ struct NodeData {
 
 /// One tracked person.
 struct CTarget {
+    Point Position() const { return {x, y}; }
     void FillHistory();
     void PushHistory();
 

@@ -19,7 +19,7 @@ std::optional<int> FindMatch(const Point& centre, const TargetSlots& targets, co
     double least = std::numeric_limits<double>::infinity();
     for (int slot = 0; slot < kMaxTargets; ++slot) {
         if (candidates[slot]) {
-            const double distance = SquaredDistance(centre, {targets[slot]->x, targets[slot]->y});
+            const double distance = SquaredDistance(centre, targets[slot]->Position());
             if (distance < least) {
                 least = distance;
                 nearest = slot;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
+
+#include "host/tracking/clustering.h"
 
 namespace host {
 namespace {
@@ -12,6 +13,7 @@ constexpr int kPersonParticles = 2000;
 constexpr int kRedrawnParticles = kPersonParticles * 9 / 10;  // The rest are seeded anew each cycle.
 constexpr int kDetectionParticles = 1000;
 constexpr int kMetropolisPasses = 10;
+constexpr std::size_t kSamplesPerCluster = 3;
 
 constexpr double kTimeStepCycles = 1.0;
 constexpr double kPositionJitterMm = 8.0;
@@ -24,42 +26,74 @@ constexpr double kDetectionLikelihoodSigma = 10.0;
 
 constexpr double kNoObservationWeight = 0.5;  // No measured weight comes near it.
 constexpr double kClusteredWeightShare = 0.8;
-constexpr double kMergeDistanceMm2 = 1000 * 1000;  // Clusters nearer than this are one person.
 constexpr double kStrayDistanceMm2 = 1000 * 1000;  // Beyond this a particle no longer belongs to its target.
 constexpr int kPersonMissLimit = 20;
 constexpr int kDetectionMissLimit = 0;
 constexpr int kLabelLimit = 99;  // Particles of a target with a higher id keep their cluster's number.
 
+/// The exponent holds the distance itself, not its square, so that even a far particle feels a pull.
 double Weigh(double distance, double sigma) {
-    return 0.5 * std::exp(-distance / (2 * sigma * sigma)) / (std::sqrt(2 * std::numbers::pi) * sigma);
+    const double peak = 0.5 / (std::sqrt(2 * std::numbers::pi) * sigma);
+    return peak * std::exp(distance * (-0.5 / (sigma * sigma)));
 }
 
-bool Contains(const Wedge& w, const Point& p) {
-    const auto side = [&](const Point& from, const Point& to) {
-        return (to[1] - from[1]) * (p[0] - from[0]) - (to[0] - from[0]) * (p[1] - from[1]);
-    };
-    const double d1 = side(w.node, w.firstEnd);
-    const double d2 = side(w.firstEnd, w.secondEnd);
-    const double d3 = side(w.secondEnd, w.node);
-    return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
+/// The weight against the floor point that the particle's last Likelihood found.
+double GaussPdf(const Particle& particle, double sigma) {
+    if (particle.nearest[0] == kNoNearestPoint || particle.nearest[1] == kNoNearestPoint) {
+        return kNoObservationWeight;
+    }
+    return Weigh(std::sqrt(SquaredDistance(particle.Position(), particle.nearest)), sigma);
 }
 
-void FindWedge(const Measurements& seen, double reach, Particle& particle) {
-    for (int node = 0; node < kNodeCount; ++node) {
-        const NodePose& pose = seen.m_nodePose[node];
-        const Point origin(pose.x, pose.y);
-        const auto rayEnd = [&](double angle) {
-            const double radians = (angle + pose.heading) * std::numbers::pi / 180;
-            return origin + reach * Point(std::cos(radians), std::sin(radians));
-        };
-        for (int i = 0; seen.m_nodeActive[node] != 0 && i < seen.m_detectionCount[node]; ++i) {
-            const DetectionRecord& record = seen.m_detections[node][i];
-            const Wedge wedge{origin, rayEnd(record.angle1), rayEnd(record.angle2)};
-            if (Contains(wedge, particle.Position())) {
-                particle.wedge = wedge;
-                return;
-            }
+std::vector<Point> Positions(const TargetSlots& targets) {
+    std::vector<Point> positions;
+    for (const auto& target : targets) {
+        if (target) {
+            positions.push_back(target->Position());
         }
+    }
+    return positions;
+}
+
+/// The heaviest particles, up to the one that takes their total past the threshold.
+std::span<Particle* const> Leaders(const Ranking& ranking, double threshold) {
+    std::size_t count = 0;
+    for (double sum = 0; count < ranking.size() && sum <= threshold; ++count) {
+        sum += ranking[count]->weight;
+    }
+    return std::span(ranking).first(count);
+}
+
+/// Lists each particle as often as its share of the weight deserves.
+std::vector<const Particle*> DrawingTable(const Ranking& ranking, double weightSum) {
+    std::vector<const Particle*> table;
+    table.reserve(kRedrawnParticles);
+    double sum = 0;
+    for (const Particle* particle : ranking) {
+        sum += particle->weight;
+        table.resize(static_cast<std::size_t>(sum / weightSum * kRedrawnParticles), particle);
+    }
+    table.resize(kRedrawnParticles, ranking.back());
+    return table;
+}
+
+void MarkGrid(const TargetSlots& detected, Tracks& tracks) {
+    tracks.m_grid = {};
+    for (const Point& position : Positions(detected)) {
+        const int column = static_cast<int>(position[0] + kFloorWidthMm / 2.0) / kGridCellMm;
+        const int row = static_cast<int>(position[1] + kFloorDepthMm / 2.0) / kGridCellMm;
+        if (column >= 1 && column < kGridColumns && row >= 1 && row < kGridRows) {
+            tracks.m_grid[row][column] = 1.0;
+        }
+    }
+}
+
+void Show(const Ranking& ranking, ParticleCloud& cloud) {
+    cloud.m_particleCount = static_cast<int>(ranking.size());
+    for (int i = 0; i < cloud.m_particleCount; ++i) {
+        cloud.m_particlePos[i] = ranking[i]->Position();
+        cloud.m_particleWeight[i] = ranking[i]->weight;
+        cloud.m_particleLabel[i] = ranking[i]->label;
     }
 }
 
@@ -69,25 +103,22 @@ void CParticleFilter::Init(int width, int height) {
     m_width = width;
     m_height = height;
     m_persons.resize(kPersonParticles);
-    for (Particle& particle : m_persons) {
-        particle = NewParticle(RandomPosition(), kPersonVelocitySigma);
-    }
+    std::ranges::generate(m_persons, [&] { return NewParticle(RandomPosition(), kPersonVelocitySigma); });
     m_detections.resize(kDetectionParticles);
-    RethrowDetections();
 }
 
 void CParticleFilter::Update(const Measurements& seen, Tracks& tracks) {
-    m_seen = &seen;
+    Observe(seen);
     RethrowDetections();
     PredictAndWeighPersons();
     RefineDetections();
     AssociateTargets(m_detections, m_detectionTargets, m_detectionBirthCount, kDetectionMissLimit,
                      m_detectionWeightSum);
-    MarkGrid(tracks);
+    MarkGrid(m_detectionTargets, tracks);
     Resample(tracks.m_targets);
-    AssociateTargets(m_persons, tracks.m_targets, tracks.m_targetBirthCount, kPersonMissLimit,
-                     m_personWeightSum);
-    Show(tracks.particles);
+    const Ranking persons = AssociateTargets(m_persons, tracks.m_targets, tracks.m_targetBirthCount,
+                                             kPersonMissLimit, m_personWeightSum);
+    Show(persons, tracks.particles);
 }
 
 const Tracks& CParticleFilter::Update(ChostDoc& document) {
@@ -101,46 +132,18 @@ const Tracks& CParticleFilter::Update(ChostDoc& document) {
     return m_documentTracks;
 }
 
-Point CParticleFilter::RandomPosition() {
-    return {(m_random.Uniform() - 0.5) * m_width, (m_random.Uniform() - 0.5) * m_height};
-}
+void CParticleFilter::Observe(const Measurements& seen) {
+    m_wedges = BearingWedges(seen, std::max(m_width, m_height));
 
-Particle CParticleFilter::NewParticle(const Point& position, double velocitySigma) {
-    return {position[0], position[1], Gaussian() * velocitySigma, Gaussian() * velocitySigma};
-}
-
-void CParticleFilter::ClampToFloor(Particle& particle) const {
-    particle.x = std::clamp(particle.x, -m_width / 2.0, m_width / 2.0);
-    particle.y = std::clamp(particle.y, -m_height / 2.0, m_height / 2.0);
-}
-
-double CParticleFilter::Likelihood(Particle& particle, double sigma) const {
-    FindWedge(*m_seen, std::max(m_width, m_height), particle);
-    double least = std::numeric_limits<double>::infinity();
-    for (int cluster = 0; cluster < m_seen->floor.m_clusterCount; ++cluster) {
-        const auto points = m_seen->floor.Points(cluster);
-        const std::size_t samples = std::min<std::size_t>(points.size(), 3);
-        for (std::size_t i = 0; i < samples; ++i) {
-            const Point& sample = points[points.size() * i / samples];
-            const double distance = std::sqrt(SquaredDistance(sample, particle.Position()));
-            if (distance < least) {
-                least = distance;
-                particle.nearest = sample;
-            }
+    std::vector<Point> samples;
+    for (int cluster = 0; cluster < seen.floor.m_clusterCount; ++cluster) {
+        const std::span<const Point> points = seen.floor.Points(cluster);
+        const std::size_t count = std::min(points.size(), kSamplesPerCluster);
+        for (std::size_t i = 0; i < count; ++i) {
+            samples.push_back(points[points.size() * i / count]);
         }
     }
-    if (std::isinf(least)) {
-        return kNoObservationWeight;
-    }
-    particle.nearestDistance = least;
-    return Weigh(least, sigma);
-}
-
-double CParticleFilter::GaussPdf(const Particle& particle, double sigma) {
-    if (particle.nearest[0] == kNoNearestPoint || particle.nearest[1] == kNoNearestPoint) {
-        return kNoObservationWeight;
-    }
-    return Weigh(std::sqrt(SquaredDistance(particle.Position(), particle.nearest)), sigma);
+    m_floorSamples = NearestSite(std::move(samples));
 }
 
 void CParticleFilter::RethrowDetections() {
@@ -151,175 +154,141 @@ void CParticleFilter::RethrowDetections() {
 }
 
 void CParticleFilter::PredictAndWeighPersons() {
-    m_personWeightSum = 0;
     for (Particle& particle : m_persons) {
-        particle.x += particle.vx * kTimeStepCycles;
-        particle.y += particle.vy * kTimeStepCycles;
-        ClampToFloor(particle);
-        particle.weight = Likelihood(particle, kPersonLikelihoodSigma);
-        m_personWeightSum += particle.weight;
+        Move(particle, {0, 0});
     }
+    m_personWeightSum = WeighAll(m_persons, kPersonLikelihoodSigma);
 }
 
 void CParticleFilter::RefineDetections() {
-    std::ranges::sort(m_detections, CompareWeight);
-    for (int pass = 0; pass < kMetropolisPasses; ++pass) {
+    // Rethrown particles weigh nothing, so they are in no order, and each one's first proposal is accepted.
+    for (Particle& particle : m_detections) {
+        Propose(particle);
+    }
+    WeighAll(m_detections, kDetectionLikelihoodSigma);
+    for (int pass = 1; pass < kMetropolisPasses; ++pass) {
         for (Particle& particle : m_detections) {
-            Particle proposal = particle;
-            proposal.vx += Gaussian() * kDetectionVelocitySigma;
-            proposal.vy += Gaussian() * kDetectionVelocitySigma;
-            proposal.x += kTimeStepCycles * proposal.vx + Gaussian() * kProposalSigmaMm;
-            proposal.y += kTimeStepCycles * proposal.vy + Gaussian() * kProposalSigmaMm;
-            ClampToFloor(proposal);
-            proposal.weight = pass == 0 ? Likelihood(proposal, kDetectionLikelihoodSigma)
-                                        : GaussPdf(proposal, kDetectionLikelihoodSigma);
-            if (m_random.Uniform() * particle.weight < proposal.weight) {
-                particle = proposal;
-            }
+            MetropolisStep(particle);
         }
     }
-    m_detectionWeightSum = 0;
-    for (Particle& particle : m_detections) {
-        particle.weight = Likelihood(particle, kDetectionLikelihoodSigma);
-        m_detectionWeightSum += particle.weight;
-    }
+    m_detectionWeightSum = WeighAll(m_detections, kDetectionLikelihoodSigma);
 }
 
-void CParticleFilter::MarkGrid(Tracks& tracks) const {
-    tracks.m_grid = {};
-    for (const auto& target : m_detectionTargets) {
-        if (!target) {
-            continue;
+Ranking CParticleFilter::AssociateTargets(ParticleSet& set, TargetSlots& targets,
+                                          BirthCounters& birthCounters, int missLimit, double weightSum) {
+    Ranking ranking = RankByWeight(set);
+    if (ranking.front()->weight == kNoObservationWeight) {
+        for (auto& target : targets) {
+            CountMiss(target, missLimit);
         }
-        const int column = static_cast<int>(target->x + kFloorWidthMm / 2.0) / kGridCellMm;
-        const int row = static_cast<int>(target->y + kFloorDepthMm / 2.0) / kGridCellMm;
-        if (column >= 1 && column < kGridColumns && row >= 1 && row < kGridRows) {
-            tracks.m_grid[row][column] = 1.0;
+        return ranking;
+    }
+
+    const auto leaders = Leaders(ranking, kClusteredWeightShare * weightSum);
+    std::vector<Point> centres(kMaxClusters);
+    std::ranges::generate(centres, [&] { return RandomPosition(); });
+    std::vector<ParticleCluster> clusters(ClusterParticles(leaders, std::move(centres)));
+    for (const Particle* particle : leaders) {
+        ParticleCluster& cluster = clusters[particle->label - 1];
+        ++cluster.memberCount;
+        cluster.weightSum += particle->weight;
+        cluster.weightedPositionSum += particle->weight * particle->Position();
+    }
+
+    MatchClusters(clusters, targets, birthCounters, missLimit, m_ids);
+
+    for (Particle* particle : leaders) {
+        const ParticleCluster& cluster = clusters[particle->label - 1];
+        particle->slot = cluster.slot;
+        if (cluster.id < kLabelLimit) {
+            particle->label = cluster.id;
         }
     }
+    return ranking;
 }
 
 void CParticleFilter::Resample(const TargetSlots& persons) {
-    std::ranges::sort(m_persons, CompareWeight);
-    std::vector<int> table;
-    double sum = 0;
-    for (int i = 0; i < kPersonParticles; ++i) {
-        sum += m_persons[i].weight;
-        table.resize(static_cast<int>(sum / m_personWeightSum * kRedrawnParticles), i);
-    }
-    table.resize(kRedrawnParticles);
-    table.back() = kPersonParticles - 1;
-
-    ParticleSet next;
-    next.reserve(kPersonParticles);
-    while (next.size() < kRedrawnParticles) {
-        Particle& particle = next.emplace_back(m_persons[table[m_random.Below(kRedrawnParticles - 1)]]);
+    const auto table = DrawingTable(RankByWeight(m_persons), m_personWeightSum);
+    m_resampled.clear();
+    while (m_resampled.size() < kRedrawnParticles) {
+        // The table's last entry, which rounding may leave to the lightest particle, is never drawn.
+        Particle& particle = m_resampled.emplace_back(*table[m_random.Below(kRedrawnParticles - 1)]);
         particle.x += Gaussian() * kPositionJitterMm;
         particle.y += Gaussian() * kPositionJitterMm;
         particle.vx += Gaussian() * kPersonVelocitySigma;
         particle.vy += Gaussian() * kPersonVelocitySigma;
         const auto& owner = persons[particle.slot];
         if (particle.label != 0 && owner &&
-            SquaredDistance(particle.Position(), {owner->x, owner->y}) > kStrayDistanceMm2) {
+            SquaredDistance(particle.Position(), owner->Position()) > kStrayDistanceMm2) {
             particle.label = 0;
             particle.slot = 0;
         }
     }
 
-    std::vector<Point> detected;
-    for (const auto& target : m_detectionTargets) {
-        if (target) {
-            detected.emplace_back(target->x, target->y);
-        }
-    }
-    while (next.size() < kPersonParticles) {
+    const std::vector<Point> detected = Positions(m_detectionTargets);
+    while (m_resampled.size() < kPersonParticles) {
         const Point position = detected.empty()
                                    ? RandomPosition()
                                    : detected[m_random.Below(static_cast<int>(detected.size()))] +
                                          Point{Gaussian(), Gaussian()} * kSeedScatterMm;
-        next.push_back(NewParticle(position, kPersonVelocitySigma));
+        m_resampled.push_back(NewParticle(position, kPersonVelocitySigma));
     }
-    m_persons = std::move(next);
+    m_persons.swap(m_resampled);
 }
 
-std::vector<Point> CParticleFilter::ClusterParticles(std::span<Particle> leaders) {
-    std::vector<Point> centres(kMaxTargets);
-    std::ranges::generate(centres, [&] { return RandomPosition(); });
-    for (;;) {
-        std::vector<Point> sums(centres.size());
-        std::vector<int> counts(centres.size());
-        for (Particle& particle : leaders) {
-            const auto nearest =
-                std::ranges::min_element(
-                    centres, {},
-                    [&](const Point& centre) { return SquaredDistance(centre, particle.Position()); }) -
-                centres.begin();
-            particle.label = static_cast<int>(nearest) + 1;
-            sums[nearest] += particle.Position();
-            ++counts[nearest];
-        }
-        std::vector<Point> merged;
-        std::vector<int> mergedCounts;
-        for (std::size_t i = 0; i < centres.size(); ++i) {
-            if (counts[i] == 0) {
-                continue;
-            }
-            const Point mean = sums[i] / counts[i];
-            const auto twin = std::ranges::find_if(
-                merged, [&](const Point& other) { return SquaredDistance(other, mean) < kMergeDistanceMm2; });
-            if (twin == merged.end()) {
-                merged.push_back(mean);
-                mergedCounts.push_back(counts[i]);
-            } else if (int& count = mergedCounts[twin - merged.begin()]; count < counts[i]) {
-                *twin = mean;
-                count = counts[i];
-            }
-        }
-        if (merged.size() == centres.size()) {
-            return merged;
-        }
-        centres = merged;
+void CParticleFilter::MetropolisStep(Particle& particle) {
+    Particle proposal = particle;
+    Propose(proposal);
+    proposal.weight = GaussPdf(proposal, kDetectionLikelihoodSigma);
+    if (m_random.Uniform() * particle.weight < proposal.weight) {
+        particle = proposal;
     }
 }
 
-void CParticleFilter::AssociateTargets(ParticleSet& set, TargetSlots& targets, BirthCounters& birthCounters,
-                                       int missLimit, double weightSum) {
-    std::ranges::sort(set, CompareWeight);
-    if (set.front().weight == kNoObservationWeight) {
-        for (auto& target : targets) {
-            CountMiss(target, missLimit);
-        }
-        return;
+/// Returns the sum of the new weights.
+double CParticleFilter::WeighAll(ParticleSet& set, double sigma) {
+    double sum = 0;
+    for (Particle& particle : set) {
+        particle.weight = Likelihood(particle, sigma);
+        sum += particle.weight;
     }
-    std::size_t walked = 0;
-    for (double sum = 0; walked < set.size() && sum <= kClusteredWeightShare * weightSum; ++walked) {
-        sum += set[walked].weight;
-    }
-    const std::span<Particle> leaders(set.data(), walked);
-    std::vector<ParticleCluster> clusters(ClusterParticles(leaders).size());
-    for (const Particle& particle : leaders) {
-        ParticleCluster& cluster = clusters[particle.label - 1];
-        ++cluster.memberCount;
-        cluster.weightSum += particle.weight;
-        cluster.weightedPositionSum += particle.weight * particle.Position();
-    }
-    MatchClusters(clusters, targets, birthCounters, missLimit, m_ids);
-    for (Particle& particle : leaders) {
-        const ParticleCluster& cluster = clusters[particle.label - 1];
-        particle.slot = cluster.slot;
-        if (cluster.id < kLabelLimit) {
-            particle.label = cluster.id;
-        }
-    }
+    return sum;
 }
 
-void CParticleFilter::Show(ParticleCloud& cloud) const {
-    cloud.m_particleCount = kPersonParticles;
-    for (int i = 0; i < kPersonParticles; ++i) {
-        cloud.m_particlePos[i] = m_persons[i].Position();
-        cloud.m_particleWeight[i] = m_persons[i].weight;
-        cloud.m_particleLabel[i] = m_persons[i].label;
+double CParticleFilter::Likelihood(Particle& particle, double sigma) {
+    const Point position = particle.Position();
+    const auto wedge = std::ranges::find_if(m_wedges, [&](const Wedge& w) { return w.Contains(position); });
+    if (wedge != m_wedges.end()) {
+        particle.wedge = *wedge;
     }
+    if (m_floorSamples.Sites().empty()) {
+        return kNoObservationWeight;
+    }
+    particle.nearest = m_floorSamples.Sites()[m_floorSamples.Find(position)];
+    particle.nearestDistance = std::sqrt(SquaredDistance(position, particle.nearest));
+    return Weigh(particle.nearestDistance, sigma);
+}
+
+Point CParticleFilter::RandomPosition() {
+    return {(m_random.Uniform() - 0.5) * m_width, (m_random.Uniform() - 0.5) * m_height};
+}
+
+Particle CParticleFilter::NewParticle(const Point& position, double velocitySigma) {
+    return {position[0], position[1], Gaussian() * velocitySigma, Gaussian() * velocitySigma};
+}
+
+/// One time step at the particle's velocity and a jump on top of it, but not off the floor.
+void CParticleFilter::Move(Particle& particle, const Point& jump) const {
+    particle.x =
+        std::clamp(particle.x + particle.vx * kTimeStepCycles + jump[0], -m_width / 2.0, m_width / 2.0);
+    particle.y =
+        std::clamp(particle.y + particle.vy * kTimeStepCycles + jump[1], -m_height / 2.0, m_height / 2.0);
+}
+
+void CParticleFilter::Propose(Particle& particle) {
+    particle.vx += Gaussian() * kDetectionVelocitySigma;
+    particle.vy += Gaussian() * kDetectionVelocitySigma;
+    Move(particle, Point{Gaussian(), Gaussian()} * kProposalSigmaMm);
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include "host/document/document.h"
 #include "host/tracking/association.h"
+#include "host/tracking/nearest_site.h"
 #include "host/tracking/particle.h"
 #include "host/tracking/random.h"
 
@@ -27,35 +28,38 @@ public:
     const Tracks& Update(ChostDoc& document);
 
 private:
-    double Gaussian() { return m_random.Gaussian(); }
-    Point RandomPosition();
-    Particle NewParticle(const Point& position, double velocitySigma);
-    void ClampToFloor(Particle& particle) const;
-
-    double Likelihood(Particle& particle, double sigma) const;
-    static double GaussPdf(const Particle& particle, double sigma);
-
+    void Observe(const Measurements& seen);
     void RethrowDetections();
     void PredictAndWeighPersons();
     void RefineDetections();
-    void MarkGrid(Tracks& tracks) const;
+    Ranking AssociateTargets(ParticleSet& set, TargetSlots& targets, BirthCounters& birthCounters,
+                             int missLimit, double weightSum);
     void Resample(const TargetSlots& persons);
-    std::vector<Point> ClusterParticles(std::span<Particle> leaders);
-    void AssociateTargets(ParticleSet& set, TargetSlots& targets, BirthCounters& birthCounters, int missLimit,
-                          double weightSum);
-    void Show(ParticleCloud& cloud) const;
+
+    void MetropolisStep(Particle& particle);
+    double WeighAll(ParticleSet& set, double sigma);
+    double Likelihood(Particle& particle, double sigma);
+    double Gaussian() { return m_random.Gaussian(); }
+    Point RandomPosition();
+    Particle NewParticle(const Point& position, double velocitySigma);
+    void Move(Particle& particle, const Point& jump) const;
+    void Propose(Particle& particle);
 
     Random m_random;
     int m_width = 0;
     int m_height = 0;
     ParticleSet m_persons;
+    ParticleSet m_resampled;  // Takes turns with m_persons.
     ParticleSet m_detections;
     double m_personWeightSum = 0;
     double m_detectionWeightSum = 0;
     TargetSlots m_detectionTargets;
     BirthCounters m_detectionBirthCount{};
     TargetIds m_ids;
-    const Measurements* m_seen = nullptr;
+
+    // This cycle's measurements, prepared for the likelihood.
+    std::vector<Wedge> m_wedges;
+    NearestSite m_floorSamples;
 
     Measurements m_documentMeasurements;
     Tracks m_documentTracks;

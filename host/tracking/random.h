@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cmath>
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace host {
 
-/// The tracker's own generator (SplitMix64): fast, and the same on every platform for a given seed.
+/// The tracker's own generator (SplitMix64): fast, and repeatable for a given seed.
 class Random {
 public:
     explicit Random(std::uint64_t seed) : m_state(seed) {}
@@ -17,27 +17,17 @@ public:
     /// In [0, count).
     int Below(int count) { return static_cast<int>(Uniform() * count); }
 
-    /// Standard normal, by the polar method.
+    /// Standard normal.
     double Gaussian() {
-        if (m_spare) {
-            const double spare = *m_spare;
-            m_spare.reset();
-            return spare;
+        if (m_spareCount == 0) {
+            DrawGaussians();
         }
-        double a = 0;
-        double b = 0;
-        double s = 0;
-        do {
-            a = 2 * Uniform() - 1;
-            b = 2 * Uniform() - 1;
-            s = a * a + b * b;
-        } while (s <= 0 || s >= 1);
-        const double factor = std::sqrt(-2 * std::log(s) / s);
-        m_spare = a * factor;
-        return b * factor;
+        return m_spares[--m_spareCount];
     }
 
 private:
+    static constexpr std::size_t kPairsPerDraw = 128;
+
     std::uint64_t Next() {
         std::uint64_t bits = m_state += 0x9e3779b97f4a7c15;
         bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
@@ -45,8 +35,11 @@ private:
         return bits ^ (bits >> 31);
     }
 
+    void DrawGaussians();
+
     std::uint64_t m_state;
-    std::optional<double> m_spare;
+    std::array<double, 2 * kPairsPerDraw> m_spares{};
+    std::size_t m_spareCount = 0;
 };
 
 }  // namespace host
