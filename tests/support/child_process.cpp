@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include "tests/support/checked.h"
+
 namespace support {
 namespace {
 
@@ -19,7 +21,7 @@ int NewCapture() {
     return file;
 }
 
-std::string Contents(const Descriptor& file) {
+std::string Contents(const host::Descriptor& file) {
     struct stat status {};
     Checked(fstat(file.Get(), &status), "fstat");
     std::string text(status.st_size, '\0');
@@ -44,8 +46,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::filesyst
     // A socket, because writing to the pipe of a dead program would raise SIGPIPE.
     int ends[2];
     Checked(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), "socketpair");
-    m_input.emplace(ends[0]);
-    const Descriptor childInput(ends[1]);
+    m_input = host::Descriptor(ends[0]);
+    const host::Descriptor childInput(ends[1]);
 
     m_id = Checked(fork(), "fork");
     if (m_id == 0) {
@@ -71,11 +73,11 @@ std::string ChildProcess::Errors() const {
 }
 
 void ChildProcess::Send(const std::string& text) {
-    Checked(send(m_input.value().Get(), text.data(), text.size(), MSG_NOSIGNAL), "send");
+    Checked(send(m_input.Get(), text.data(), text.size(), MSG_NOSIGNAL), "send");
 }
 
 void ChildProcess::CloseInput() {
-    m_input.reset();
+    m_input = {};
 }
 
 void ChildProcess::Signal(int signal) {

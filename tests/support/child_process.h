@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/descriptor.h"
+#include "host/common/descriptor.h"
 #include "tests/support/eventually.h"
 
 namespace support {
@@ -41,9 +41,9 @@ public:
     std::optional<int> Wait(std::chrono::milliseconds timeout = kPatience);
 
 private:
-    Descriptor m_output;
-    Descriptor m_errors;
-    std::optional<Descriptor> m_input;
+    host::Descriptor m_output;
+    host::Descriptor m_errors;
+    host::Descriptor m_input;
     pid_t m_id = -1;
     std::optional<int> m_exitCode;
 };

@@ -6,20 +6,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/checked.h"
+
 namespace support {
 namespace {
 
-std::filesystem::path NewFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "rt-network-XXXXXX";
-    if (mkdtemp(path.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    }
-    return path;
-}
-
 // While the socket is bound, the system gives its port to nobody else; as it does not listen, a server that
 // asks for this very port still gets it.
-int ReserveLoopbackPort(const Descriptor& socket) {
+int ReserveLoopbackPort(const host::Descriptor& socket) {
     const int yes = 1;
     Checked(setsockopt(socket.Get(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes), "setsockopt");
     sockaddr_in address{};
@@ -33,26 +27,19 @@ int ReserveLoopbackPort(const Descriptor& socket) {
 
 }  // namespace
 
-RtNetwork::RtNetwork()
-    : m_folder(NewFolder()), m_portReservation(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RtNetwork::RtNetwork() : m_portReservation(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const std::string port = std::to_string(ReserveLoopbackPort(m_portReservation));
     m_address = "127.0.0.1:" + port;
     WriteConfig("rtc.conf", "");
-    m_nameServer.emplace(std::vector<std::string>{OMNINAMES, "-start", port, "-datadir", m_folder,
+    m_nameServer.emplace(std::vector<std::string>{OMNINAMES, "-start", port, "-datadir", Folder(),
                                                   "-ignoreport", "-ORBendPoint", "giop:tcp:" + m_address});
     if (!Eventually([this] { return m_nameServer->Errors().find("Root context is") != std::string::npos; })) {
         throw std::runtime_error("The name server does not start: " + m_nameServer->Errors());
     }
 }
 
-RtNetwork::~RtNetwork() {
-    m_nameServer.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
-}
-
 void RtNetwork::WriteConfig(const std::string& file, const std::string& lines) const {
-    std::ofstream(m_folder / file) << "corba.nameservers: " << m_address << "\n"
+    std::ofstream(Folder() / file) << "corba.nameservers: " << m_address << "\n"
                                    << "manager.modules.load_path: " MODULE_LOAD_PATH "\n"
                                    << lines;
 }
@@ -61,7 +48,7 @@ std::vector<std::string> RtNetwork::ManagerCommand(const std::string& module, bo
     const std::string file = module + ".conf";
     WriteConfig(file, "manager.modules.preload: " + module + ".so\nmanager.components.precreate: " + module +
                           (activate ? "\nmanager.components.preactivation: " + module + "0\n" : "\n"));
-    return {RT_MANAGER, "-f", m_folder / file};
+    return {RT_MANAGER, "-f", Folder() / file};
 }
 
 void RtNetwork::Connect(const std::string& first, const std::string& second) const {
@@ -75,7 +62,7 @@ void RtNetwork::Disconnect(const std::string& first, const std::string& second) 
 void RtNetwork::RunConnectTool(const std::vector<std::string>& command) const {
     std::string errors;
     const auto succeeds = [&] {
-        ChildProcess tool(command, m_folder);
+        ChildProcess tool(command, Folder());
         const bool succeeded = tool.Wait() == 0;
         errors = tool.Errors();
         return succeeded;

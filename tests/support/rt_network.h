@@ -7,6 +7,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/object_info.h"
+#include "tests/support/sandbox.h"
 
 namespace support {
 
@@ -19,9 +20,8 @@ inline const std::string kRecordingPort = "RecordingSink0.ZUPtrack";
 class RtNetwork {
 public:
     RtNetwork();
-    ~RtNetwork();
 
-    const std::filesystem::path& Folder() const { return m_folder; }
+    const std::filesystem::path& Folder() const { return m_folder.Path(); }
     const std::string& NameServerAddress() const { return m_address; }
     ChildProcess& NameServer() { return *m_nameServer; }
 
@@ -39,8 +39,8 @@ public:
 private:
     void RunConnectTool(const std::vector<std::string>& command) const;
 
-    std::filesystem::path m_folder;
-    Descriptor m_portReservation;
+    TemporaryFolder m_folder;
+    host::Descriptor m_portReservation;
     std::string m_address;
     std::optional<ChildProcess> m_nameServer;
 };
