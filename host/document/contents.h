@@ -50,6 +50,8 @@ using NodePoints = std::array<Point, kMaxNodePoints>;
 
 /// Laid out as a node sends it and as stream files store it.
 struct NodePose {
+    Point Position() const { return {static_cast<double>(x), static_cast<double>(y)}; }
+
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t auxInt = 0;
@@ -85,6 +87,10 @@ struct FloorClusters {
 
 /// What the tracker is given each cycle, live or replayed.
 struct Measurements {
+    std::span<const DetectionRecord> Detections(int node) const {
+        return std::span(m_detections[node]).first(m_detectionCount[node]);
+    }
+
     PerNode<int> m_nodeActive{};
     PerNode<NodePose> m_nodePose;
     PerNode<int> m_detectionCount{};

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/document/contents.h"
-#include "host/tracking/wedge.h"
+#include "host/document/wedge.h"
 
 namespace host {
 

@@ -3,8 +3,8 @@
 #include "tests/support/measure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto subject = fuzz::Subject::Make();
-    host::ChostDoc& document = subject->document;
+    fuzz::Subject& subject = fuzz::Subject::Make();
+    host::ChostDoc& document = subject.document;
     // Detections and floor points stay through a load, and then meet the file's poses in the tracker.
     support::Measure(sim::Room(1, 2), 0, document.Lock()->nodes.measurements);
     static const std::string valid = (document.Save("valid.qzk"), support::ReadFile("valid.qzk"));
@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const host::FileError&) {
         // Refusing it is sound.
     }
-    subject->TrackAndCheck();
+    subject.TrackAndCheck();
     return 0;
 }

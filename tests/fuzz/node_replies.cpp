@@ -12,9 +12,9 @@ constexpr std::size_t kLongestReply = 2080;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto subject = fuzz::Subject::Make();
+    fuzz::Subject& subject = fuzz::Subject::Make();
     const host::Settings settings = support::Site::Settings(2, host::kTrackingMode);
-    subject->document.Lock()->nodes.measurements.m_nodeActive = settings.nodeActive;
+    subject.document.Lock()->nodes.measurements.m_nodeActive = settings.nodeActive;
 
     // The host talks to one node at a time, so the nodes can share the input.
     static support::Site site(0);
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::atomic<bool> run = true;
-    host::NodeConnections connections(subject->document, subject->witness);
-    const auto nodes = std::make_unique<NodeCommands>(connections, run, subject->document, subject->witness);
+    host::NodeConnections connections(subject.document, subject.witness);
+    NodeCommands nodes(connections, run, subject.document, subject.witness);
     for (const auto command :
          {&NodeCommands::NodeGetFloorPoints, &NodeCommands::NodeGetDetections, &NodeCommands::NodeGetPose,
           &NodeCommands::NodeCmdT, &NodeCommands::NodeCmdS, &NodeCommands::NodeCmdJ,
@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!connections.Open(settings.nodeIp, run)) {
             std::abort();
         }
-        std::invoke(command, *nodes);
+        std::invoke(command, nodes);
     }
-    nodes->HandOver();
-    subject->TrackAndCheck();
-    subject->TrackAndCheck();
+    nodes.HandOver();
+    subject.TrackAndCheck();
+    subject.TrackAndCheck();
 
     for (const int node : {0, 1}) {
         site[node].SetScript({});

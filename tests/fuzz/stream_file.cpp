@@ -19,18 +19,18 @@ std::string ValidFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto subject = fuzz::Subject::Make();
+    fuzz::Subject& subject = fuzz::Subject::Make();
     static const std::string valid = ValidFile();
     FuzzedDataProvider input(data, size);
     support::WriteFile("stream/stream0.qzks", fuzz::Damage(valid, input, [&] {
                            return input.ConsumeIntegralInRange<std::size_t>(0, valid.size());
                        }));
 
-    host::Player player(subject->document, subject->filter, subject->witness);
-    for (player.Play(); subject->document.m_playing;) {
+    host::Player player(subject.document, subject.filter, subject.witness);
+    for (player.Play(); subject.document.m_playing;) {
         player.ReadStreamFrame();
     }
-    subject->TrackAndCheck();
+    subject.TrackAndCheck();
     std::filesystem::remove_all("updatetime");
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 
 #include "host/document/document.h"
 #include "host/tracking/particle_filter.h"
@@ -15,10 +15,12 @@ namespace fuzz {
 
 // A new document and tracker for each input, so that a finding repeats from that input alone.
 struct Subject {
-    static std::unique_ptr<Subject> Make() {
+    static Subject& Make() {
         static const support::Sandbox sandbox;
+        static std::optional<Subject> subject;  // Megabytes of new memory would cost more than the input.
+        subject.reset();
         std::filesystem::remove(sandbox.SettingsFile());
-        return std::make_unique<Subject>();
+        return subject.emplace();
     }
 
     Subject() { filter.Init(host::kFloorWidthMm, host::kFloorDepthMm); }

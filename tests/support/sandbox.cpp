@@ -37,6 +37,7 @@ TemporaryFolder::~TemporaryFolder() {
 Sandbox::Sandbox() {
     fs::current_path(Path());
     setenv("HOME", Path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", Path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", (Path() / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (Path() / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (Path() / "cache").c_str(), 1);
