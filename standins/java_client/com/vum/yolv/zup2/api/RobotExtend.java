@@ -1,0 +1,31 @@
+package com.vum.yolv.zup2.api;
+
+import com.vum.yolv.zup2.data.*;
+import java.util.*;
+import standin.*;
+
+public final class RobotExtend {
+    private final Session session;
+
+    private RobotExtend(Session session) {
+        this.session = session;
+    }
+
+    public static RobotExtend getInstance(Auth.Token token) {
+        return token == null ? null : new RobotExtend(token.session);
+    }
+
+    public int sendInfo(RobotInfo info) {
+        return session.serve(() -> Rows.put(Server.robots, session.deviceid, info));
+    }
+
+    /** Takes the vision nearest to the location for the caller's own robot. */
+    public int linkVision(LocationInfo info, StringBuffer visionid) {
+        return session.serve(() -> {
+            Optional<String> nearest = Server.visions.keySet().stream().min(
+                Comparator.comparingDouble(id -> Server.distance(info, Server.visions.get(id))));
+            nearest.ifPresent(id -> Server.visionOfRobot.put(session.deviceid, id));
+            return Rows.give(nearest.orElse(null), visionid);
+        });
+    }
+}

@@ -1,0 +1,16 @@
+package com.vum.yolv.zup2.api.ws.data;
+
+import standin.Row;
+
+public class SendTaskType extends Row {
+    public String getDeviceid() { return get(0); }
+    public void setDeviceid(String value) { set(0, value); }
+    public String getUserid() { return get(1); }
+    public void setUserid(String value) { set(1, value); }
+    public String getContent() { return get(2); }
+    public void setContent(String value) { set(2, value); }
+    public boolean isAccepted() { return Boolean.TRUE.equals(get(3)); }
+    public void setAccepted(boolean value) { set(3, value); }
+    public String getSender() { return get(4); }
+    public void setSender(String value) { set(4, value); }
+}
