@@ -19,7 +19,8 @@ namespace {
 constexpr int kDoorEvent = 7;
 
 // Called on a thread of the Java client library.
-struct Inbox final : CallbackHandler {
+struct Inbox : CallbackHandler {
+    virtual ~Inbox() = default;
     void handle(EventData& data) override { content.set_value(data.getContent()); }
 
     std::promise<std::string> content;

@@ -1,8 +1,8 @@
 #include "device_api/api/event_handler_manager.h"
 
-#include <compare>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 #include "device_api/util/logging.h"
 
@@ -15,7 +15,8 @@ struct Key {
     std::string userid;
     std::string moduleid;
 
-    auto operator<=>(const Key&) const = default;
+    auto elements() const { return std::tie(eventid, deviceid, userid, moduleid); }
+    bool operator<(const Key& other) const { return elements() < other.elements(); }
 };
 
 std::ostream& operator<<(std::ostream& stream, const Key& key) {

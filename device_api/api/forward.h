@@ -76,7 +76,7 @@ Result obtain(Method method, const Call& call, const Wrap& wrap) noexcept {
 
 /// The getInstance of a facade that takes a token. make gives a new facade for the Java object.
 template <class Make>
-auto instantiate(Method factory, com_vum_yolv_zup2_api::Auth::Token& token, const Make& make) noexcept {
+auto instantiate(Method factory, com_vum_yolv_zup2_api::Auth::Token& token, const Make& make) {
     using Facade = std::remove_pointer_t<std::invoke_result_t<Make, jobject>>;
     const auto call = [&](Jni jni) { return jni.callStatic<jobject>(factory, token.getValue()); };
     return obtain<com_vum_yolv_zup2_util::ApiRef<Facade>>(factory, call, make);
