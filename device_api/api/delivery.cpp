@@ -54,6 +54,10 @@ void dispatch(Jni jni, jobject data, const Trace& trace) {
 
 extern "C" JNIEXPORT jint JNICALL
 Java_com_vum_yolv_zup2_api_NativeCallbackHandlerImpl_forward(JNIEnv* env, jobject /*self*/, jobject data) {
+    const Gate::Pass beforeExit(exitGate);
+    if (!beforeExit) {
+        return ZupSystem::ERROR_JNI;  // Without a word: the log may be gone already.
+    }
     const Operation operation({__func__, "", ""});
     return operation.run([&] {
         const Gate::Pass pass(jvmGate);

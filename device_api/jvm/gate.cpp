@@ -41,6 +41,12 @@ void Gate::closeForGood() {
     close();
 }
 
+void Gate::abandon(std::chrono::milliseconds patience) {
+    m_state = State::ClosedForGood;
+    std::unique_lock lock(m_mutex);
+    m_emptied.wait_for(lock, patience, [this] { return m_inside == 0; });
+}
+
 bool Gate::enter() {
     if (m_state != State::Open) {
         return false;  // Uncounted, so that threads which keep knocking cannot hold up close().

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -34,6 +35,9 @@ public:
     void close();
     void closeForGood();
 
+    /// Closes for good, but waits only so long for those inside.
+    void abandon(std::chrono::milliseconds patience);
+
 private:
     enum class State { Closed, Open, ClosedForGood };
 
@@ -46,8 +50,8 @@ private:
     std::condition_variable m_emptied;
 };
 
-// What these two guard dies with the JVM: the cached classes and the references in facades and tokens.
-// So once it has stopped, they never open again.
+// The cached classes and the references in facades and tokens die with the JVM, so once it has stopped, the
+// first two never open again.
 
 /// For the program's calls. Closes before the Java client library is shut down.
 inline Gate callGate;
@@ -55,5 +59,9 @@ inline Gate callGate;
 /// For everything else that touches the JVM: deliveries, attaching and detaching. Closes after that shutdown,
 /// which may still deliver events.
 inline Gate jvmGate;
+
+/// For deliveries. Closes when the process exits with the JVM running, whose threads would otherwise go on
+/// delivering while static objects are destroyed.
+inline Gate exitGate;
 
 }  // namespace fenwarde

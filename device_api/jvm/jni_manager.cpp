@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -113,6 +114,9 @@ int createJvm(const std::string& home, const Trace& trace) {
     }
     jvm = vm;
     jvmGate.open();
+    exitGate.open();
+    // A handler that never returns must not keep the process from ending.
+    std::atexit([] { exitGate.abandon(std::chrono::seconds(1)); });
 
     // The JVM has attached this thread as no daemon, so no other thread could stop it.
     kAttachments.detach(vm);

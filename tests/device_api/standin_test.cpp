@@ -202,6 +202,21 @@ TEST_F(DeviceStandIn, EightThreadsCallWhileEventsArriveUntilTheLibraryIsDestroye
     EXPECT_EQ(received, sent);
 }
 
+TEST(DeviceExit, AProgramMayEndWithoutDestroyWhileEventsArrive) {
+    useStandIn();
+    ASSERT_EQ(ZupSystem::initialize(), ZupSystem::OK);
+    static std::atomic<int> received = 0;
+    static const ApiRef<Event>& event = *new ApiRef<Event>(Login().open<Event>());
+    static const Callback& echo = *new Callback([](EventData&) {
+        event->notifyEvent(1, "again");
+        ++received;
+    });
+    event->registerEvent(1);
+    event->subscribeEvent(1, echo);
+    event->notifyEvent(1, "first");
+    EXPECT_TRUE(eventually([] { return received > 1000; }));
+}
+
 TEST_F(DeviceStandIn, TwentyThousandTagsAndSixteenMegabytesGoOutAndComeBack) {
     Lines ids;
     std::vector<TagInfo> tags;

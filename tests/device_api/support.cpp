@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <regex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -155,9 +156,8 @@ bool passesInOwnProcess(const testing::TestInfo& test) {
     for (int c = 0; (c = std::fgetc(child)) != EOF;) {
         output += static_cast<char>(std::putchar(c));
     }
-    // A JVM says nothing but such a line about a JNI call that breaks the rules.
-    const bool warned =
-        output.find("WARNING") != std::string::npos || output.find("Warning:") != std::string::npos;
+    // Neither a JNI call that breaks the rules nor a crash during the exit changes the exit status.
+    const bool warned = std::regex_search(output, std::regex("WARNING|Warning:|fatal error"));
     return pclose(child) == 0 && !warned && output.find("[  PASSED  ] 1 test") != std::string::npos;
 }
 
@@ -186,7 +186,10 @@ int main(int argc, char** argv) {
         useSpy();
     } else {
         setenv(kInOwnProcess, "1", 1);
-        setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:-UsePerfData",
+        // The JVM's periodic check of signal handlers gives false alarms while a process exits.
+        setenv("JAVA_TOOL_OPTIONS",
+               "-Xcheck:jni -XX:+AllowUserSignalHandlers -XX:+UseSerialGC -XX:TieredStopAtLevel=1 "
+               "-XX:-UsePerfData",
                1);
         setenv("LC_ALL", "C", 1);
         unsetenv("ZUPAPI_HOME");
