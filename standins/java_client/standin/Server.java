@@ -3,7 +3,7 @@ package standin;
 import com.vum.yolv.zup2.data.*;
 import java.util.*;
 
-/** All that the server knows. Session.serve guards it with one lock. A robot's id is its device's id. */
+/** All that the server knows. Login.serve guards it with one lock. A robot's id is its device's id. */
 public final class Server {
     public static final Map<String, RobotInfo> robots = new TreeMap<>();
     public static final Map<String, LocationInfo> robotLocations = new TreeMap<>();

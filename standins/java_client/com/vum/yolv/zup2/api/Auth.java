@@ -1,38 +1,38 @@
 package com.vum.yolv.zup2.api;
 
-import standin.Session;
+import standin.Login;
 
 public final class Auth {
     public static final class Token {
-        final Session session;
+        final Login login;
         private final boolean loggedIn;
 
-        private Token(Session session, boolean loggedIn) {
-            this.session = session;
+        private Token(Login login, boolean loggedIn) {
+            this.login = login;
             this.loggedIn = loggedIn;
         }
 
-        public String getDeviceid() { return session.deviceid; }
-        public String getUserid() { return session.userid; }
+        public String getDeviceid() { return login.deviceid; }
+        public String getUserid() { return login.userid; }
         public boolean isLogin() { return loggedIn; }
     }
 
-    private final Session session;
+    private final Login login;
 
-    private Auth(Session session) {
-        this.session = session;
+    private Auth(Login login) {
+        this.login = login;
     }
 
     /** This server has no accounts, so it has nothing to check the third string against. */
     public static Auth getInstance(String deviceid, String userid, String third) {
-        return new Auth(Session.of(deviceid, userid));
+        return new Auth(Login.of(deviceid, userid));
     }
 
     public Token login() {
-        return new Token(session, session.login());
+        return new Token(login, login.logIn());
     }
 
     public int logout() {
-        return session.logout();
+        return login.logOut();
     }
 }

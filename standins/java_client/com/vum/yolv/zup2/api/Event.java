@@ -6,29 +6,29 @@ import java.util.List;
 import standin.*;
 
 public final class Event {
-    private final Session session;
+    private final Login login;
 
-    private Event(Session session) {
-        this.session = session;
+    private Event(Login login) {
+        this.login = login;
     }
 
     public static Event getInstance(Auth.Token token) {
-        return token == null ? null : new Event(token.session);
+        return token == null ? null : new Event(token.login);
     }
 
     public int registerEvent(int eventid) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             Server.events.add(eventid);
             return Code.OK;
         });
     }
 
     public int unregisterEvent(int eventid) {
-        return session.serve(() -> Server.events.remove(eventid) ? Code.OK : Code.EVENT_NOT_REGISTERED);
+        return login.serve(() -> Server.events.remove(eventid) ? Code.OK : Code.EVENT_NOT_REGISTERED);
     }
 
     public int notifyEvent(int eventid, String detail) {
-        return ifRegistered(eventid, () -> Session.post(topic(eventid), receiver -> {
+        return ifRegistered(eventid, () -> Login.post(topic(eventid), receiver -> {
             NotifyEventType event = new NotifyEventType();
             event.setDeviceid(receiver.deviceid);
             event.setUserid(receiver.userid);
@@ -39,15 +39,15 @@ public final class Event {
     }
 
     public int subscribeEvent(int eventid, CallbackHandler handler) {
-        return ifRegistered(eventid, () -> session.listen(topic(eventid), handler));
+        return ifRegistered(eventid, () -> login.listen(topic(eventid), handler));
     }
 
     public int unsubscribeEvent(int eventid) {
-        return session.serve(() -> session.listen(topic(eventid), null) ? Code.OK : Code.EVENT_NOT_SUBSCRIBED);
+        return login.serve(() -> login.listen(topic(eventid), null) ? Code.OK : Code.EVENT_NOT_SUBSCRIBED);
     }
 
     public int getEventList(List<EventInfo> infos) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             for (int eventid : Server.events) {
                 EventInfo info = new EventInfo();
                 info.setId(eventid);
@@ -58,7 +58,7 @@ public final class Event {
     }
 
     private int ifRegistered(int eventid, Runnable request) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             if (!Server.events.contains(eventid)) {
                 return Code.EVENT_NOT_REGISTERED;
             }

@@ -5,34 +5,34 @@ import java.util.*;
 import standin.*;
 
 public final class Location {
-    private final Session session;
+    private final Login login;
 
-    private Location(Session session) {
-        this.session = session;
+    private Location(Login login) {
+        this.login = login;
     }
 
     public static Location getInstance(Auth.Token token) {
-        return token == null ? null : new Location(token.session);
+        return token == null ? null : new Location(token.login);
     }
 
     public int getLocationInfoByVisionID(String visionid, LocationInfo info) {
-        return session.serve(() -> Rows.give(Server.visions.get(visionid), info));
+        return login.serve(() -> Rows.give(Server.visions.get(visionid), info));
     }
 
     public int getLocationInfoByRobotID(String robotid, LocationInfo info) {
-        return session.serve(() -> Rows.give(Server.robotLocations.get(robotid), info));
+        return login.serve(() -> Rows.give(Server.robotLocations.get(robotid), info));
     }
 
     public int setLocationInfoByRobotID(String robotid, LocationInfo info) {
-        return session.serve(() -> Rows.put(Server.robotLocations, robotid, info));
+        return login.serve(() -> Rows.put(Server.robotLocations, robotid, info));
     }
 
     public int getVisionInfoByVisionID(String visionid, VisionInfo info) {
-        return session.serve(() -> Rows.give(Server.visions.get(visionid), info));
+        return login.serve(() -> Rows.give(Server.visions.get(visionid), info));
     }
 
     public int setVisionInfoByVisionID(List<VID_VisionInfo> infos) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             if (!infos.stream().allMatch(info -> Server.visions.containsKey(info.vid))) {
                 return Code.UPDATE_NOT_FOUND;
             }
@@ -43,8 +43,8 @@ public final class Location {
 
     /** The visions around the caller's own robot. */
     public int getSurroundingInfo(double radius, List<VID_LocationInfo> infos) {
-        return session.serve(() -> {
-            LocationInfo centre = Server.robotLocations.get(session.deviceid);
+        return login.serve(() -> {
+            LocationInfo centre = Server.robotLocations.get(login.deviceid);
             if (centre == null) {
                 return Code.NO_RESULT;
             }
@@ -61,23 +61,23 @@ public final class Location {
     }
 
     public int getVisionIDByVisionInfo(List<VisionInfo_KeyAdaptor> infos, List<List<String>> visionids) {
-        return session.serve(() -> Rows.search(infos, Server.visions, Server.visions::get, visionids));
+        return login.serve(() -> Rows.search(infos, Server.visions, Server.visions::get, visionids));
     }
 
     public int getRobotIDByVisionID(String visionid, StringBuffer robotid) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             var linked = Server.visionOfRobot.entrySet().stream().filter(link -> link.getValue().equals(visionid));
             return Rows.give(linked.map(Map.Entry::getKey).findFirst().orElse(null), robotid);
         });
     }
 
     public int getVisionIDByRobotID(String robotid, StringBuffer visionid) {
-        return session.serve(() -> Rows.give(Server.visionOfRobot.get(robotid), visionid));
+        return login.serve(() -> Rows.give(Server.visionOfRobot.get(robotid), visionid));
     }
 
     /** The check refuses a second vision at the very same place. */
     public int createVisionID(VisionInfo info, boolean enableExistCheck, StringBuffer visionid) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             if (enableExistCheck && Server.visions.values().stream().anyMatch(v -> Server.distance(v, info) == 0)) {
                 return Code.ALREADY_EXISTS;
             }
@@ -88,7 +88,7 @@ public final class Location {
     }
 
     public int deleteVisionID(String visionid) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             Server.visionOfRobot.values().removeIf(visionid::equals);
             return Server.visions.remove(visionid) == null ? Code.UPDATE_NOT_FOUND : Code.OK;
         });

@@ -5,20 +5,20 @@ import java.util.*;
 import standin.*;
 
 public final class Log {
-    private final Session session;
+    private final Login login;
 
-    private Log(Session session) {
-        this.session = session;
+    private Log(Login login) {
+        this.login = login;
     }
 
     public static Log getInstance(Auth.Token token) {
-        return token == null ? null : new Log(token.session);
+        return token == null ? null : new Log(token.login);
     }
 
     /** For each condition, the first num entries that meet it, and the robot of each. */
     public int getActionInfo(List<LogActionInfo_KeyAdaptor> infos, int num, List<List<String>> robotids,
                              List<List<ActionInfo>> actions) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             if (num < 0) {
                 return Code.BAD_PARAMETER;
             }
@@ -38,7 +38,7 @@ public final class Log {
         entry.setTimeByString(info.getTimeByString());
         entry.setLocation(info.getLocation());
         entry.setAdditional(info.getAdditional());
-        return session.serve(() -> {
+        return login.serve(() -> {
             Server.actions.add(entry);
             return Code.OK;
         });

@@ -4,20 +4,20 @@ import com.vum.yolv.zup2.api.ws.data.CallHandlerType;
 import standin.*;
 
 public final class Module {
-    private final Session session;
+    private final Login login;
 
-    private Module(Session session) {
-        this.session = session;
+    private Module(Login login) {
+        this.login = login;
     }
 
     public static Module getInstance(Auth.Token token) {
-        return token == null ? null : new Module(token.session);
+        return token == null ? null : new Module(token.login);
     }
 
     /** The module receives "func(param)". A handler has no way to answer, so that text is also the output. */
     public int callFunction(String moduleid, String func, String param, StringBuffer output) {
         String content = func + "(" + param + ")";
-        return session.serve(() -> Session.post(topic(moduleid), receiver -> {
+        return login.serve(() -> Login.post(topic(moduleid), receiver -> {
             CallHandlerType call = new CallHandlerType();
             call.setDeviceid(receiver.deviceid);
             call.setUserid(receiver.userid);
@@ -28,8 +28,8 @@ public final class Module {
     }
 
     public int setHandler(String moduleid, CallbackHandler handler) {
-        return session.serve(() -> {
-            session.listen(topic(moduleid), handler);
+        return login.serve(() -> {
+            login.listen(topic(moduleid), handler);
             return Code.OK;
         });
     }

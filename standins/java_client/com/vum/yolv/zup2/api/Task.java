@@ -4,31 +4,31 @@ import com.vum.yolv.zup2.api.ws.data.SendTaskType;
 import standin.*;
 
 public final class Task {
-    private final Session session;
+    private final Login login;
 
-    private Task(Session session) {
-        this.session = session;
+    private Task(Login login) {
+        this.login = login;
     }
 
     public static Task getInstance(Auth.Token token) {
-        return token == null ? null : new Task(token.session);
+        return token == null ? null : new Task(token.login);
     }
 
     public int sendTask(String robotid, String task) {
-        return session.serve(() -> Session.post(topic(robotid), receiver -> {
+        return login.serve(() -> Login.post(topic(robotid), receiver -> {
             SendTaskType sent = new SendTaskType();
             sent.setDeviceid(receiver.deviceid);
             sent.setUserid(receiver.userid);
             sent.setContent(task);
-            sent.setSender(session.deviceid);
+            sent.setSender(login.deviceid);
             sent.setAccepted(true);
             return sent;
         }) ? Code.OK : Code.NO_RESULT);
     }
 
     public int setTaskHandler(CallbackHandler handler) {
-        return session.serve(() -> {
-            session.listen(topic(session.deviceid), handler);
+        return login.serve(() -> {
+            login.listen(topic(login.deviceid), handler);
             return Code.OK;
         });
     }

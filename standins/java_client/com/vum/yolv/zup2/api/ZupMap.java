@@ -5,28 +5,28 @@ import java.util.List;
 import standin.*;
 
 public final class ZupMap {
-    private final Session session;
+    private final Login login;
 
-    private ZupMap(Session session) {
-        this.session = session;
+    private ZupMap(Login login) {
+        this.login = login;
     }
 
     public static ZupMap getInstance(Auth.Token token) {
-        return token == null ? null : new ZupMap(token.session);
+        return token == null ? null : new ZupMap(token.login);
     }
 
     public int getMapList(List<MapInfo> infos) {
-        return session.serve(() -> {
+        return login.serve(() -> {
             infos.addAll(Server.maps.values());
             return Code.OK;
         });
     }
 
     public int getMapInfo(String mapid, MapInfo info) {
-        return session.serve(() -> Rows.give(Server.maps.get(mapid), info));
+        return login.serve(() -> Rows.give(Server.maps.get(mapid), info));
     }
 
     public int setMapInfo(MapInfo info) {
-        return session.serve(() -> Rows.put(Server.maps, info.getMapid(), info));
+        return login.serve(() -> Rows.put(Server.maps, info.getMapid(), info));
     }
 }

@@ -10,6 +10,6 @@ public final class ZupSystem {
     }
 
     public static int destroy() {
-        return Session.shutDown();
+        return Login.shutDown();
     }
 }

@@ -5,9 +5,9 @@ import java.util.*;
 import java.util.concurrent.*;
 import java.util.function.*;
 
-/** A user on a device, with the handlers through which that user listens. */
-public final class Session {
-    private static final Map<List<String>, Session> all = new LinkedHashMap<>();
+/** A user's login on a device, with the handlers through which that user listens. */
+public final class Login {
+    private static final Map<List<String>, Login> all = new LinkedHashMap<>();
     private static final ExecutorService courier = Executors.newSingleThreadExecutor();
 
     public final String deviceid;
@@ -15,26 +15,26 @@ public final class Session {
     private final Map<String, CallbackHandler> handlers = new HashMap<>();
     private boolean loggedIn;
 
-    private Session(String deviceid, String userid) {
+    private Login(String deviceid, String userid) {
         this.deviceid = deviceid;
         this.userid = userid;
     }
 
-    public static Session of(String deviceid, String userid) {
+    public static Login of(String deviceid, String userid) {
         synchronized (Server.class) {
-            return all.computeIfAbsent(List.of(deviceid, userid), key -> new Session(deviceid, userid));
+            return all.computeIfAbsent(List.of(deviceid, userid), key -> new Login(deviceid, userid));
         }
     }
 
     /** Lets in anyone who names a device and a user. */
-    public boolean login() {
+    public boolean logIn() {
         synchronized (Server.class) {
             loggedIn = !deviceid.isEmpty() && !userid.isEmpty();
             return loggedIn;
         }
     }
 
-    public int logout() {
+    public int logOut() {
         return serve(() -> {
             loggedIn = false;
             handlers.clear();
@@ -58,12 +58,12 @@ public final class Session {
      * Sends a payload to each device that listens to the topic: once, since the native side hands it to all
      * users of the device. It arrives later, on the courier's thread. Tells whether anyone listens.
      */
-    public static boolean post(String topic, Function<Session, Object> payloadFor) {
+    public static boolean post(String topic, Function<Login, Object> payloadFor) {
         Set<String> devices = new HashSet<>();
-        for (Session session : all.values()) {
-            CallbackHandler handler = session.handlers.get(topic);
-            if (handler != null && devices.add(session.deviceid)) {
-                Object payload = payloadFor.apply(session);
+        for (Login login : all.values()) {
+            CallbackHandler handler = login.handlers.get(topic);
+            if (handler != null && devices.add(login.deviceid)) {
+                Object payload = payloadFor.apply(login);
                 courier.execute(() -> handler.forward(payload));
             }
         }
