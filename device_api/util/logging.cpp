@@ -1,9 +1,13 @@
 #include "device_api/util/logging.h"
 
+#include <log4cxx/helpers/transcoder.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/xml/domconfigurator.h>
 
+#include <array>
+
 #include "device_api/util/paths.h"
+#include "device_api/util/text.h"
 
 namespace fenwarde {
 namespace {
@@ -11,6 +15,8 @@ namespace {
 log4cxx::LoggerPtr configuredLogger() {
     log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("com.vum.yolv.zup2_cpp");
     try {
+        std::string firstUseOfTheEncoder;
+        log4cxx::helpers::Transcoder::encode(LOG4CXX_STR(" "), firstUseOfTheEncoder);
         if (const std::string home = getEnvDirectory(kHomeVariable); !home.empty()) {
             log4cxx::xml::DOMConfigurator::configure(home + "device/cfg/log4j.xml");
         }
@@ -20,32 +26,25 @@ log4cxx::LoggerPtr configuredLogger() {
     return logger;
 }
 
-// Set up as the library is loaded.
+// Set up as the library is loaded. log4cxx makes its levels and its encoder on first use: used any later,
+// they would be destroyed before the program's globals, whose destructors may still call the library.
 const log4cxx::LoggerPtr kLogger = configuredLogger();
+const std::array kLevels{log4cxx::Level::getDebug(), log4cxx::Level::getInfo(), log4cxx::Level::getError()};
+
+const log4cxx::LevelPtr& toLog4cxx(Level level) {
+    return kLevels[static_cast<std::size_t>(level)];
+}
 
 }  // namespace
 
 bool isLogged(Level level) noexcept {
-    switch (level) {
-        case Level::Debug:
-            return kLogger->isDebugEnabled();
-        case Level::Info:
-            return kLogger->isInfoEnabled();
-        case Level::Error:
-            return kLogger->isErrorEnabled();
-    }
-    return false;
+    return kLogger->isEnabledFor(toLog4cxx(level));
 }
 
 void writeLog(Level level, const std::string& message) {
-    switch (level) {
-        case Level::Debug:
-            return kLogger->debug(message);
-        case Level::Info:
-            return kLogger->info(message);
-        case Level::Error:
-            return kLogger->error(message);
-    }
+    // log4cxx keeps text as UTF-8. Left to decode it itself, it would take plain C for ASCII.
+    kLogger->logLS(toLog4cxx(level), encode(decode(message, Charset::Locale), Charset::Utf8),
+                   log4cxx::spi::LocationInfo::getLocationUnavailable());
 }
 
 }  // namespace fenwarde

@@ -96,7 +96,8 @@ To transcode(From text) {
 
 /// The name of the locale's character set; empty where that is UTF-8 or counts as such.
 const std::string& legacyCharset() {
-    static const std::string charset = [] {
+    // Never destroyed: the destructors of the program's globals may still need it.
+    static const std::string& charset = *new std::string([] {
         // The environment's locale, which the program may never have made its own.
         locale_t locale = newlocale(LC_CTYPE_MASK, "", nullptr);
         if (!locale) {
@@ -105,7 +106,7 @@ const std::string& legacyCharset() {
         const std::string name = nl_langinfo_l(CODESET, locale);
         freelocale(locale);
         return name == "UTF-8" || name == "ANSI_X3.4-1968" ? std::string() : name;
-    }();
+    }());
     return charset;
 }
 

@@ -1,3 +1,6 @@
+#include <log4cxx/consoleappender.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/simplelayout.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -51,6 +54,9 @@ TEST(DeviceLifeCycle, StartsOnceAndStopsOnce) {
     EXPECT_TRUE(ZupSystem::isInitialize());
     EXPECT_EQ(spy("calls"), "NativeCallbackHandlerImpl.init(Fenwarde)\nZupSystem.initialize()");
     EXPECT_EQ(spy("loader"), "true");
+    EXPECT_THAT(spy("property sun.boot.library.path"),
+                testing::StartsWith(spy("property java.home") + "/lib:"))
+        << "the JVM's own libraries come first";
     log.take();
 
     EXPECT_EQ(ZupSystem::destroy(), ZupSystem::OK);
@@ -273,6 +279,29 @@ TEST(DeviceLifeCycle, WhatWasObtainedBeforeDestroyIsRefusedAfterIt) {
     EXPECT_EQ(login.token.getValue(), nullptr);
     EXPECT_FALSE(login.auth->login().isLogin());
     EXPECT_EQ(login.auth->logout(), ZupSystem::ERROR_JNI);
+}
+
+/// Made before main, so it outlives every static object that is made on first use.
+struct LastGlobal {
+    ~LastGlobal() {
+        if (event &&
+            (event->notifyEvent(1, kEucA) != ZupSystem::OK || ZupSystem::destroy() != ZupSystem::OK)) {
+            std::abort();
+        }
+    }
+
+    ApiRef<Event> event;
+} lastGlobal;
+
+TEST(DeviceLifeCycle, TheDestructorOfAGlobalMayCallAndDestroyTheLibrary) {
+    useLocale("ja_JP.EUC-JP");
+    const auto logger = log4cxx::Logger::getLogger("com.vum.yolv.zup2_cpp");
+    logger->addAppender(
+        std::make_shared<log4cxx::ConsoleAppender>(std::make_shared<log4cxx::SimpleLayout>()));
+    logger->setLevel(log4cxx::Level::getDebug());
+    ASSERT_EQ(ZupSystem::initialize(), ZupSystem::OK);
+    lastGlobal.event = Login().open<Event>();
+    EXPECT_EQ(lastGlobal.event->notifyEvent(1, kEucA), ZupSystem::OK);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "fenwarde/Event.h"
 #include "fenwarde/StringHelper.h"
 #include "tests/device_api/support.h"
 
@@ -68,6 +69,15 @@ TEST_P(DeviceStringsInALocale, JapaneseGoesOutWideAndComesBackAsBytes) {
     std::generate(noise.begin(), noise.end(), [&] { return static_cast<char>(1 + random() % 255); });
     const std::string cleaned = receive(send(noise, true), true);
     EXPECT_TRUE(receive(send(cleaned, true), true) == cleaned);
+}
+
+TEST_P(DeviceStringsInALocale, JapaneseReachesTheLog) {
+    useLocale(GetParam().locale);
+    const RunningLibrary library;
+    const ApiRef<Event> event = Login().open<Event>();
+    LogCapture log;
+    event->notifyEvent(1, GetParam().japanese + "\xFF");
+    EXPECT_EQ(log.take("detail"), Lines{"DEBUG [Event :: notifyEvent] input: detail = 日本a\uFFFD"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

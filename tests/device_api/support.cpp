@@ -191,6 +191,8 @@ int main(int argc, char** argv) {
                "-Xcheck:jni -XX:+AllowUserSignalHandlers -XX:+UseSerialGC -XX:TieredStopAtLevel=1 "
                "-XX:-UsePerfData",
                1);
+        // Freed memory is overwritten at once, so that using it shows.
+        setenv("GLIBC_TUNABLES", "glibc.malloc.perturb=165:glibc.malloc.tcache_count=0", 1);
         setenv("LC_ALL", "C", 1);
         unsetenv("ZUPAPI_HOME");
         unsetenv("LD_LIBRARY_PATH");

@@ -28,6 +28,7 @@ public final class Spy {
             case "deliver" -> Integer.toString(deliver(payload(words[1].split(","))));
             case "threads" -> Long.toString(
                 Thread.getAllStackTraces().keySet().stream().filter(t -> t.getName().startsWith("Thread-")).count());
+            case "property" -> System.getProperty(words[1]);
             case "loader" -> Boolean.toString(
                 Thread.currentThread().getContextClassLoader() == ClassLoader.getSystemClassLoader());
             default -> throw new IllegalArgumentException(line);
