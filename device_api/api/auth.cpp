@@ -48,8 +48,9 @@ ApiRef<Auth> Auth::getInstance(const std::string& deviceid, const std::string& u
 }
 
 Auth::Token Auth::login() {
-    const auto call = [&](Jni jni) { return m_obj ? jni.call<jobject>(m_obj, Method::Auth_login) : nullptr; };
-    return obtain<std::optional<Token>>(Method::Auth_login, call, [](jobject obj) { return Token(obj); })
+    const auto call = [&](Jni jni) { return jni.call<jobject>(m_obj, Method::Auth_login); };
+    const auto wrap = [](jobject obj) { return Token(obj); };
+    return obtain<std::optional<Token>>(Method::Auth_login, call, wrap, m_obj != nullptr)
         .value_or(Token(nullptr));
 }
 

@@ -1,7 +1,6 @@
 #include "device_api/api/forward.h"
 
-// The prefixes and levels differ from facade to facade, and stay so: whoever filters the log may rely on
-// them.
+// The prefixes and levels differ between facades, and stay so: whoever filters the log may rely on them.
 
 namespace fenwarde {
 namespace {

@@ -13,7 +13,7 @@ namespace fenwarde {
 /// The log prefix and the level of faults for the facade operation that calls this method.
 Operation operationFor(Method method);
 
-/// Logs that getInstance or login has no JVM to call.
+/// Logs that getInstance or login has nothing to call.
 void reportCannotCall(const Operation& operation, Method method);
 
 /// Calls a method of a facade's Java object and gives its result. If that is OK, also calls onSuccess.
@@ -51,15 +51,15 @@ int forward(jobject self, Method method, Arguments... arguments) noexcept {
 }
 
 /// The course of getInstance and login: gives wrap(call(jni)), or an empty Result where that is not to be
-/// had.
+/// had. A call that lacks its Java object is not callable.
 template <class Result, class Call, class Wrap>
-Result obtain(Method method, const Call& call, const Wrap& wrap) noexcept {
+Result obtain(Method method, const Call& call, const Wrap& wrap, bool callable = true) noexcept {
     const Operation operation = operationFor(method);
     operation.start();
     Result result{};
     operation.guard([&] {
         const JvmAccess access(callGate);
-        if (!access) {
+        if (!access || !callable) {
             reportCannotCall(operation, method);
             return ZupSystem::ERROR_JNI;
         }

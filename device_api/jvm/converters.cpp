@@ -19,7 +19,7 @@ jsize javaSize(std::size_t size) {
 
 }  // namespace
 
-jobject toJava(Jni jni, int value) {
+jobject intToJava(Jni jni, int value) {
     return jni.create(Method::Integer_new, value);
 }
 
@@ -27,7 +27,7 @@ int convert(Jni jni, jobject boxed, To<int>) {
     return jni.call<int>(boxed, Method::Integer_intValue);
 }
 
-jobject toJava(Jni jni, double value) {
+jobject doubleToJava(Jni jni, double value) {
     return jni.create(Method::Double_new, value);
 }
 
@@ -71,7 +71,7 @@ BinaryInfo convert(Jni jni, jobject array, To<BinaryInfo>) {
     return {buffer.data(), static_cast<unsigned int>(length)};
 }
 
-jobject toJava(Jni jni, const TagObjectInfo& object) {
+jobject tagObjectInfoToJavaByType(Jni jni, const TagObjectInfo& object) {
     return visitKind(object, [&](const auto& kind) { return recordToJava(jni, kind); });
 }
 
@@ -87,19 +87,18 @@ AnyTagObject convert(Jni jni, jobject object, To<AnyTagObject>) {
     return result;
 }
 
-jobject toJava(Jni jni, const TagObjectInfo_Key& condition) {
+jobject tagObjectInfoKeyToJava(Jni jni, const TagObjectInfo_Key& condition) {
     return visitKind(condition.getObj(),
                      [&](const auto& kind) { return conditionToJava(jni, kind, condition.getKeys()); });
 }
 
-jobject toJava(Jni jni, const std::pair<std::string, VisionInfo>& vision) {
+jobject vidVisionInfoToJava(Jni jni, const VidVisionInfo& vision) {
     jobject id = toJava(jni, vision.first);
     return jni.create(Method::VID_VisionInfo_new, id, toJava(jni, vision.second));
 }
 
-std::pair<std::string, LocationInfo> convert(Jni jni, jobject object,
-                                             To<std::pair<std::string, LocationInfo>>) {
-    std::pair<std::string, LocationInfo> result;
+VidLocationInfo vidLocationInfoFromJava(Jni jni, jobject object) {
+    VidLocationInfo result;
     if (jobject id = jni.call<jobject>(object, Method::VID_LocationInfo_getVid)) {
         result.first = fromJava<std::string>(jni, id);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Native values to Java objects and back. toJava gives a new local reference; fromJava<T> takes an object
-// that is not null. Both throw JavaException where Java throws.
+// that is not null. Both throw JavaException where Java throws. Lists, records and facades reach every
+// converter through the overloads of toJava and convert.
 //
 // The references made on the way are left to the caller's LocalFrame, but each element of a list has a frame
 // of its own, so their number does not grow with the data.
@@ -29,8 +30,14 @@ T fromJava(Jni jni, jobject object) {
 
 // Numbers, text and bytes
 
-jobject toJava(Jni jni, int value);
-jobject toJava(Jni jni, double value);
+jobject intToJava(Jni jni, int value);
+jobject doubleToJava(Jni jni, double value);
+inline jobject toJava(Jni jni, int value) {
+    return intToJava(jni, value);
+}
+inline jobject toJava(Jni jni, double value) {
+    return doubleToJava(jni, value);
+}
 jstring toJava(Jni jni, const std::string& text, Charset charset = Charset::Utf8);
 jbyteArray toJava(Jni jni, const BinaryInfo& binary);
 
@@ -135,7 +142,10 @@ Record convert(Jni jni, jobject object, To<Record>) {
 }
 
 // A tagged object crosses as the kind that it is.
-jobject toJava(Jni jni, const TagObjectInfo& object);
+jobject tagObjectInfoToJavaByType(Jni jni, const TagObjectInfo& object);
+inline jobject toJava(Jni jni, const TagObjectInfo& object) {
+    return tagObjectInfoToJavaByType(jni, object);
+}
 AnyTagObject convert(Jni jni, jobject object, To<AnyTagObject>);
 
 // Search conditions
@@ -151,12 +161,23 @@ jobject toJava(Jni jni, const std::pair<Record, std::vector<typename Record::Key
     return conditionToJava(jni, condition.first, condition.second);
 }
 
-jobject toJava(Jni jni, const TagObjectInfo_Key& condition);
+jobject tagObjectInfoKeyToJava(Jni jni, const TagObjectInfo_Key& condition);
+inline jobject toJava(Jni jni, const TagObjectInfo_Key& condition) {
+    return tagObjectInfoKeyToJava(jni, condition);
+}
 
 // A vision id with its record
 
-jobject toJava(Jni jni, const std::pair<std::string, VisionInfo>& vision);
-std::pair<std::string, LocationInfo> convert(Jni jni, jobject object,
-                                             To<std::pair<std::string, LocationInfo>>);
+using VidVisionInfo = std::pair<std::string, VisionInfo>;
+using VidLocationInfo = std::pair<std::string, LocationInfo>;
+
+jobject vidVisionInfoToJava(Jni jni, const VidVisionInfo& vision);
+VidLocationInfo vidLocationInfoFromJava(Jni jni, jobject object);
+inline jobject toJava(Jni jni, const VidVisionInfo& vision) {
+    return vidVisionInfoToJava(jni, vision);
+}
+inline VidLocationInfo convert(Jni jni, jobject object, To<VidLocationInfo>) {
+    return vidLocationInfoFromJava(jni, object);
+}
 
 }  // namespace fenwarde

@@ -13,7 +13,11 @@ namespace {
 template <class Id, class Handle, std::size_t kCount>
 class Cache {
 public:
-    void put(Id id, Handle handle) { m_handles.at(static_cast<std::size_t>(id)) = handle; }
+    void put(Id id, Handle handle) {
+        if (!get(id)) {
+            m_handles.at(static_cast<std::size_t>(id)) = handle;
+        }
+    }
 
     Handle get(Id id) const {
         const auto index = static_cast<std::size_t>(id);
@@ -61,7 +65,7 @@ bool bind(JNIEnv* env, const ClassInfo& owner, const Trace& trace) {
         trace.say(owner.missLevel, "'", reportedName(owner), "' class can't be found");
         return false;
     }
-    classes.put(owner.id, javaClass);
+    JavaApiInfo::putClass(owner.id, javaClass);
 
     for (const MethodInfo& method : javaMethods()) {
         if (method.owner != owner.id) {
@@ -75,7 +79,7 @@ bool bind(JNIEnv* env, const ClassInfo& owner, const Trace& trace) {
                       "' method can't be found");
             return false;
         }
-        methods.put(method.id, found);
+        JavaApiInfo::putMethod(method.id, found);
     }
     return true;
 }
@@ -94,6 +98,14 @@ int JavaApiInfo::prepare() {
         return std::ranges::all_of(javaClasses(), bindOne) ? ZupSystem::OK : ZupSystem::ERROR_JNI;
     });
     return result == ZupSystem::ERROR_JNI ? result : operation.finish(result);  // A miss is the last line.
+}
+
+void JavaApiInfo::putClass(Class id, jclass javaClass) {
+    classes.put(id, javaClass);
+}
+
+void JavaApiInfo::putMethod(Method id, jmethodID method) {
+    methods.put(id, method);
 }
 
 jclass JavaApiInfo::getClass(Class id) {

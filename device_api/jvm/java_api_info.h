@@ -13,6 +13,10 @@ public:
     /// Looks everything up, and stops at the first miss.
     static int prepare();
 
+    /// An id keeps its first value.
+    static void putClass(Class id, jclass javaClass);
+    static void putMethod(Method id, jmethodID method);
+
     /// Null for what has not been found.
     static jclass getClass(Class id);
     static jmethodID getMethod(Method id);

@@ -25,17 +25,17 @@ std::mutex globalRefsMutex;
 std::vector<jobject> globalRefs;
 
 /// Attaches threads to the JVM, and detaches each one when it ends.
-class Attachments {
+class AttachedThreads {
 public:
     enum class Reason { StartedJvm, CalledLibrary };
 
-    Attachments() { pthread_key_create(&m_key, &onThreadEnd); }
-    Attachments(const Attachments&) = delete;
-    Attachments& operator=(const Attachments&) = delete;
-    ~Attachments() { pthread_key_delete(m_key); }
+    AttachedThreads() { pthread_key_create(&m_key, &onThreadEnd); }
+    AttachedThreads(const AttachedThreads&) = delete;
+    AttachedThreads& operator=(const AttachedThreads&) = delete;
+    ~AttachedThreads() { pthread_key_delete(m_key); }
 
     /// As a daemon, since stopping the JVM waits for every thread that is not one.
-    JNIEnv* attach(JavaVM* vm, Reason reason) const {
+    JNIEnv* attach(JavaVM* vm, Reason reason) {
         void* env = nullptr;
         if (vm->AttachCurrentThreadAsDaemon(&env, nullptr) != JNI_OK) {
             return nullptr;
@@ -46,7 +46,7 @@ public:
     }
 
     /// Fails on a thread with Java frames on its stack.
-    bool detach(JavaVM* vm) const {
+    bool detach(JavaVM* vm) {
         return vm->DetachCurrentThread() == JNI_OK && pthread_setspecific(m_key, nullptr) == 0;
     }
 
@@ -64,7 +64,7 @@ private:
     pthread_key_t m_key{};
 };
 
-const Attachments kAttachments;
+AttachedThreads attachedThreads;
 
 std::string classPathOption(const std::string& home) {
     std::string option = "-Djava.class.path=.:";
@@ -119,8 +119,8 @@ int createJvm(const std::string& home, const Trace& trace) {
     std::atexit([] { exitGate.abandon(std::chrono::seconds(1)); });
 
     // The JVM has attached this thread as no daemon, so no other thread could stop it.
-    kAttachments.detach(vm);
-    JNIEnv* daemonEnv = kAttachments.attach(vm, Attachments::Reason::StartedJvm);
+    attachedThreads.detach(vm);
+    JNIEnv* daemonEnv = attachedThreads.attach(vm, AttachedThreads::Reason::StartedJvm);
     if (!daemonEnv) {
         return ZupSystem::ERROR_START_JVM;
     }
@@ -136,7 +136,7 @@ JNIEnv* findOrAttach(const Trace& trace) {
     if (void* env = nullptr; jvm.load()->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) {
         return static_cast<JNIEnv*>(env);
     }
-    JNIEnv* env = kAttachments.attach(jvm, Attachments::Reason::CalledLibrary);
+    JNIEnv* env = attachedThreads.attach(jvm, AttachedThreads::Reason::CalledLibrary);
     if (env) {
         trace.say(Level::Info, "thread ", gettid(), "is attached");
     }
@@ -173,7 +173,7 @@ int JniManager::stopVM() {
         removeGlobalRefs();
         JavaVM* vm = jvm.exchange(nullptr);
         // DestroyJavaVM waits until one non-daemon thread is left, which is meant to be its caller.
-        const bool stopped = vm && kAttachments.detach(vm) && vm->DestroyJavaVM() >= 0;
+        const bool stopped = vm && attachedThreads.detach(vm) && vm->DestroyJavaVM() >= 0;
         return stopped ? ZupSystem::OK : ZupSystem::ERROR_STOP_JVM;
     });
 }
@@ -190,8 +190,8 @@ int JniManager::removeJniEnv() {
     const Operation operation({"JniManager", "removeJniEnv"});
     return operation.run([&] {
         const Gate::Pass pass(jvmGate);
-        if (!pass || !kAttachments.isAttachedFor(Attachments::Reason::CalledLibrary) ||
-            !kAttachments.detach(jvm)) {
+        if (!pass || !attachedThreads.isAttachedFor(AttachedThreads::Reason::CalledLibrary) ||
+            !attachedThreads.detach(jvm)) {
             return ZupSystem::ERROR_JNI;
         }
         operation.say(Level::Info, "thread ", gettid(), "is detached");

@@ -48,10 +48,9 @@ int FileUtil::search(const char* path, const char* pattern, bool clear) {
     if (clear) {
         m_paths.clear();
     }
-    std::error_code ignored;
-    if (fs::is_directory(path, ignored)) {
+    if (const PathType type = getPathType(path); type == PathType::Directory) {
         searchDirectory(path, pattern);
-    } else if (fs::exists(path, ignored)) {
+    } else if (type == PathType::File) {
         m_paths.emplace_back(path);
     }
     m_position = 0;
@@ -62,13 +61,22 @@ std::string FileUtil::next() {
     return m_position < m_paths.size() ? m_paths[m_position++] : std::string();
 }
 
+FileUtil::PathType FileUtil::getPathType(const fs::path& path) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    if (!fs::exists(status)) {
+        return PathType::NotFound;
+    }
+    return fs::is_directory(status) ? PathType::Directory : PathType::File;
+}
+
 void FileUtil::searchDirectory(const fs::path& dir, const char* pattern) {
     std::error_code ignored;  // What cannot be listed has no matches.
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, ignored)) {
         if (fnmatch(pattern, entry.path().filename().c_str(), FNM_CASEFOLD) != 0) {
             continue;
         }
-        if (entry.is_directory(ignored)) {
+        if (getPathType(entry.path()) == PathType::Directory) {
             searchDirectory(entry.path(), pattern);
         } else {
             m_paths.push_back(entry.path());

@@ -30,6 +30,9 @@ public:
     std::string next();
 
 private:
+    enum class PathType { NotFound = -1, File = 0, Directory = 1 };
+
+    static PathType getPathType(const std::filesystem::path& path);
     void searchDirectory(const std::filesystem::path& dir, const char* pattern);
 
     std::vector<std::string> m_paths;

@@ -13,8 +13,8 @@ public:
     ApiRef(ApiRef& other) noexcept : ApiRef(other.release()) {}
     ApiRef(ApiRef&&) noexcept = default;
 
-    ApiRef& operator=(
-        ApiRef& other) noexcept {  // NOLINT(bugprone-unhandled-self-assignment): released first.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the facade is released before the reset.
+    ApiRef& operator=(ApiRef& other) noexcept {
         this->reset(other.release());
         return *this;
     }
