@@ -3,7 +3,7 @@
 #include "tests/support/measure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Subject& subject = fuzz::Subject::Make();
+    fuzz::Subject subject;
     host::ChostDoc& document = subject.document;
     // Detections and floor points stay through a load, and then meet the file's poses in the tracker.
     support::Measure(sim::Room(1, 2), 0, document.Lock()->nodes.measurements);

@@ -12,7 +12,7 @@ constexpr std::size_t kLongestReply = 2080;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Subject& subject = fuzz::Subject::Make();
+    fuzz::Subject subject;
     const host::Settings settings = support::Site::Settings(2, host::kTrackingMode);
     subject.document.Lock()->nodes.measurements.m_nodeActive = settings.nodeActive;
 

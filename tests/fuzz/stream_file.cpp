@@ -19,7 +19,7 @@ std::string ValidFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Subject& subject = fuzz::Subject::Make();
+    fuzz::Subject subject;
     static const std::string valid = ValidFile();
     FuzzedDataProvider input(data, size);
     support::WriteFile("stream/stream0.qzks", fuzz::Damage(valid, input, [&] {

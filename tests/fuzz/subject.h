@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 #include "host/document/document.h"
 #include "host/tracking/particle_filter.h"
@@ -13,16 +12,15 @@
 
 namespace fuzz {
 
-// A new document and tracker for each input, so that a finding repeats from that input alone.
-struct Subject {
-    static Subject& Make() {
+struct WithoutSettings {
+    WithoutSettings() {
         static const support::Sandbox sandbox;
-        static std::optional<Subject> subject;  // Megabytes of new memory would cost more than the input.
-        subject.reset();
         std::filesystem::remove(sandbox.SettingsFile());
-        return subject.emplace();
     }
+};
 
+// A new document and tracker for each input, so that a finding repeats from that input alone.
+struct Subject : WithoutSettings {
     Subject() { filter.Init(host::kFloorWidthMm, host::kFloorDepthMm); }
 
     // Whatever was read, the tracker must place every person on or near the floor.
