@@ -116,7 +116,7 @@ start_all() {
 # press BUTTON
 press() {
     local -A x=([connect]=271 [disconnect]=296 [record]=360)
-    await host xdotool search --onlyvisible --name '^host$'
+    await host xdotool search --onlyvisible --name 'host$'
     xdotool mousemove "${x[$1]}" 35 click 1 mousemove 900 600
 }
 
@@ -132,7 +132,7 @@ screenshot() {
 
 # Closes the window through its menu, and gives host's exit code.
 close_window() {
-    xdotool search --onlyvisible --name '^host$' windowfocus --sync %1
+    xdotool search --onlyvisible --name 'host$' windowfocus --sync %1
     xdotool key alt+f x
     wait "${pids[host]}"
 }

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <tuple>
 
 namespace host {
 namespace {
+
+constexpr int kCopyChunkBytes = 1 << 20;
 
 std::string LastError() {
     return std::generic_category().message(errno);
@@ -19,7 +22,11 @@ std::string LastError() {
 FileError::FileError(std::string_view verb, const std::filesystem::path& path, std::string_view reason)
     : std::runtime_error("Cannot " + std::string(verb) + " " + path.string() + ": " + std::string(reason)) {}
 
-OutputFile::OutputFile(std::filesystem::path path, std::string_view firstRecord) : m_path(std::move(path)) {
+OutputFile::OutputFile(std::filesystem::path path, std::string_view firstRecord)
+    : OutputFile(std::move(path), [&](OutputFile& file) { file.Append(firstRecord); }) {}
+
+OutputFile::OutputFile(std::filesystem::path path, const std::function<void(OutputFile&)>& fill)
+    : m_path(std::move(path)) {
     std::error_code ignored;  // Without its folder, creating the file fails and says why.
     std::filesystem::create_directories(m_path.parent_path(), ignored);
 
@@ -29,7 +36,7 @@ OutputFile::OutputFile(std::filesystem::path path, std::string_view firstRecord)
         throw FileError("create", m_path, LastError());
     }
     try {
-        Append(firstRecord);
+        fill(*this);
         if (::rename(draft.c_str(), m_path.c_str()) != 0) {
             throw FileError("create", m_path, LastError());
         }
@@ -37,6 +44,19 @@ OutputFile::OutputFile(std::filesystem::path path, std::string_view firstRecord)
         std::filesystem::remove(draft, ignored);
         throw;
     }
+}
+
+void OutputFile::Copy(const std::filesystem::path& source, std::filesystem::path path) {
+    const OutputFile copy(std::move(path), [&](OutputFile& file) {
+        std::ifstream input(source, std::ios::binary);
+        std::string chunk(kCopyChunkBytes, '\0');
+        while (input.read(chunk.data(), kCopyChunkBytes).gcount() > 0) {
+            file.Append(std::string_view(chunk).substr(0, input.gcount()));
+        }
+        if (!input.eof()) {
+            throw FileError("read", source, LastError());
+        }
+    });
 }
 
 void OutputFile::Append(std::string_view record) {

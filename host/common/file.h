@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,12 +24,17 @@ public:
     /// written, so the name never stands for less than that.
     explicit OutputFile(std::filesystem::path path, std::string_view firstRecord = {});
 
+    /// The copy, likewise, gets its name only once it is whole.
+    static void Copy(const std::filesystem::path& source, std::filesystem::path path);
+
     /// Leaves the file as it was when the record does not fit.
     void Append(std::string_view record);
 
     void Overwrite(off_t offset, std::string_view bytes);
 
 private:
+    OutputFile(std::filesystem::path path, const std::function<void(OutputFile&)>& fill);
+
     std::filesystem::path m_path;
     Descriptor m_file;
     off_t m_size = 0;

@@ -3,24 +3,6 @@
 #include <utility>
 
 namespace host {
-namespace {
-
-void CopyStreamFiles(int fileCount, const std::filesystem::path& folder) {
-    for (int index = 0; index < fileCount; ++index) {
-        const std::filesystem::path source = StreamPath(kStreamFolder, index);
-        const std::filesystem::path copy = StreamPath(folder, index);
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (!copy_file(source, copy, std::filesystem::copy_options::overwrite_existing, error)) {
-            const std::string reason = error.message();
-            std::filesystem::remove(copy, error);  // Part of a file would pass for all of it.
-            throw FileError("copy " + source.string() + " to", copy,
-                            reason + "\nMove it out of the way, or the next recording will replace it.");
-        }
-    }
-}
-
-}  // namespace
 
 void Recorder::Start() {
     if (m_document.m_recording) {
@@ -56,7 +38,7 @@ void Recorder::WriteStreamFrame() {
     try {
         m_current->writer.Append(m_frame);
     } catch (const FileError& error) {
-        Finish(std::move(lock), std::string(error.what()) + "\nThe recording has stopped.");
+        Finish(std::move(lock), std::string(error.what()) + "\nThe recording has stopped.\n");
     }
 }
 
@@ -79,9 +61,12 @@ void Recorder::Finish(std::unique_lock<std::mutex> lock, std::string problem) {
     lock.unlock();  // Copying may take seconds, and polling must not wait for it.
 
     try {
-        CopyStreamFiles(finished.writer.FileCount(), finished.folder);
+        for (int index = 0; index < finished.writer.FileCount(); ++index) {
+            OutputFile::Copy(StreamPath(kStreamFolder, index), StreamPath(finished.folder, index));
+        }
     } catch (const FileError& error) {
-        problem += (problem.empty() ? "" : "\n") + std::string(error.what());
+        problem += std::string(error.what()) +
+                   "\nThe recording is only in the folder \"stream\", where the next one will replace it.";
     }
     if (!problem.empty()) {
         m_observer.ShowMessage(problem);

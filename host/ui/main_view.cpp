@@ -215,11 +215,16 @@ void ChostView::wheelEvent(QWheelEvent* event) {
 
 void ChostView::ShowMessage(const std::string& text) {
     OnUiThread([this, text] {
-        QMessageBox* box = NewMessageBox(this, QString::fromStdString(text));
+        // One cause, such as a full disk, may strike several files. The operator gets one box for all.
+        if (m_messageBox != nullptr && m_messageBox->isVisible()) {
+            m_messageBox->setText(m_messageBox->text().trimmed() + "\n\n" + QString::fromStdString(text));
+            return;
+        }
+        m_messageBox = NewMessageBox(this, QString::fromStdString(text));
         if (m_closing) {
-            box->exec();
+            m_messageBox->exec();
         } else {
-            box->open();
+            m_messageBox->open();
         }
     });
 }

@@ -5,6 +5,8 @@
 #include <mutex>
 
 #include <QAction>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -82,6 +84,7 @@ private:
     QWidget* m_canvas = nullptr;  // Null without OpenGL.
     PerNode<CCopyView*> m_copyView{};
     QTimer m_playbackTimer;
+    QPointer<QMessageBox> m_messageBox;
     bool m_closing = false;
 
     CDrawGL m_renderer;

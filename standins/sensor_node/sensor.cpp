@@ -9,7 +9,7 @@ namespace {
 
 using std::numbers::pi;
 
-constexpr double kWallClearanceMm = 300;
+constexpr double kWallClearanceMm = 50;
 constexpr double kHalfFieldDegrees = 45;
 constexpr int kRayCount = 361;
 constexpr double kRangeNoiseMm = 15;

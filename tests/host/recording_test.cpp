@@ -161,8 +161,9 @@ TEST_F(Streams, FailedCreateOrCopyIsReportedAndLosesNothingEarlier) {
         m_recorder.Start();
         Record(3, 2);
     }
-    EXPECT_THAT(m_witness.TakeMessages(), ElementsAre(HasSubstr("Cannot copy stream/stream0.qzks to stream/"),
-                                                      HasSubstr("Cannot write stream/stream0.qzks")));
+    EXPECT_THAT(m_witness.TakeMessages(),
+                ElementsAre(testing::ContainsRegex("Cannot write stream/[0-9]+/stream0.qzks"),
+                            HasSubstr("Cannot write stream/stream0.qzks")));
     EXPECT_THAT(FilesIn(FilesIn("stream")[0]), IsEmpty());
     EXPECT_THAT(Tags("stream"), ElementsAre(1, 2));
 }

@@ -238,12 +238,22 @@ TEST_F(Window, FollowsAWorkerThatFailsAndShowsItsMessage) {
     EXPECT_THAT(Enabled(), kIdle);
 }
 
+TEST_F(Window, FailuresThatComeTogetherShareOneBox) {
+    support::WriteFile("tracking", "in the way");
+    support::WriteFile("updatetime", "in the way");
+    Do(ID_SOCKET_OPEN);
+    EXPECT_TRUE(Eventually([&] {
+        const auto boxes = m_frame->findChildren<QMessageBox*>();
+        return boxes.size() == 1 && boxes[0]->text().count("Cannot create") == 2;
+    }));
+}
+
 TEST_F(Window, ClosingTellsOfARecordingThatCannotBeKept) {
     Do(ID_SOCKET_OPEN);
     Do(ID_RECORD_START);
     ASSERT_TRUE(Polls("r"));
     support::WriteFile(FilesIn("stream")[0] / "stream0.qzks/in the way", "");
-    EXPECT_THAT(MessageFrom([&] { Do(Exit); }), HasSubstr("Cannot copy stream/stream0.qzks"));
+    EXPECT_THAT(MessageFrom([&] { Do(Exit); }), HasSubstr("/stream0.qzks: Is a directory"));
     EXPECT_FALSE(m_frame->isVisible());
 }
 
