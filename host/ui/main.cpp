@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -38,6 +40,10 @@ private:
 }  // namespace host
 
 int main(int argc, char** argv) {
+    // Left to adapt this limit, the allocator keeps the megabytes of ended worker threads in their arenas,
+    // and the program grows with each reconnect. A fixed one gives large blocks back to the system.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     host::ChostApp application(argc, argv);
     return application.InitInstance() ? QApplication::exec() : EXIT_FAILURE;
 }
