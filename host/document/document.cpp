@@ -18,7 +18,7 @@ ChostDoc::ChostDoc() {
 
 ChostDoc::~ChostDoc() {
     try {
-        Settings{m_nodeIp, m_contents.nodes.measurements.m_nodeActive, m_viewMode}.Write();
+        Settings{m_nodeIp, ActiveFlags(), m_viewMode}.Write();
     } catch (const FileError& error) {
         std::cerr << error.what() << '\n';  // The window is gone by now.
     }

@@ -34,6 +34,9 @@ public:
     Locked<Contents> Lock() { return {m_mutex, m_contents}; }
     Locked<const Contents> Lock() const { return {m_mutex, m_contents}; }
 
+    /// Non-zero for each node that is to be used. Takes the lock.
+    PerNode<int> ActiveFlags() const { return Lock()->nodes.measurements.m_nodeActive; }
+
     /// Resets the counts and flags. The settings, images, cameras and targets stay.
     /// No worker thread, recording or playback may be running.
     void OnNewDocument();

@@ -3,7 +3,7 @@
 namespace host {
 
 bool NodeConnections::Open(const PerNode<std::string>& addresses, const std::atomic<bool>& run) {
-    const PerNode<int> active = m_document.Lock()->nodes.measurements.m_nodeActive;
+    const PerNode<int> active = m_document.ActiveFlags();
 
     // All stale connections go first: a node serves one host at a time, and may have moved to another row.
     for (int node = 0; node < kNodeCount; ++node) {

@@ -15,7 +15,7 @@ AddressEdit::AddressEdit(const Ipv4Address& address, QWidget* parent) : QFrame(p
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins({});
+    row->setContentsMargins(1, 1, 1, 1);  // Or the fields paint over the frame.
     row->setSpacing(0);
     const auto* octet =
         new QRegularExpressionValidator(QRegularExpression("25[0-5]|2[0-4][0-9]|[01]?[0-9]{0,2}"), this);

@@ -17,8 +17,9 @@ std::filesystem::path NativePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-void PrintEmptyPage(QPrinter* printer) {
-    const QPainter page(printer);
+bool PrintEmptyPage(QPrinter* printer) {
+    QPainter page;
+    return page.begin(printer) && page.end();
 }
 
 }  // namespace
@@ -57,8 +58,10 @@ void FileCommands::SaveAs() {
 }
 
 void FileCommands::Print() {
-    if (QPrintDialog(&Printer(), &m_view).exec() == QDialog::Accepted) {
-        PrintEmptyPage(&Printer());
+    if (QPrintDialog(&Printer(), &m_view).exec() == QDialog::Accepted && !PrintEmptyPage(&Printer())) {
+        const QString file = Printer().outputFileName();
+        NewMessageBox(&m_view, "Cannot print to " + (file.isEmpty() ? Printer().printerName() : file))
+            ->exec();
     }
 }
 

@@ -36,7 +36,7 @@ CMainFrame::CMainFrame(ChostDoc& document)
     setMinimumSize(kLeastSize);
     resize(kFirstSize);
     setAcceptDrops(true);
-    setContextMenuPolicy(Qt::NoContextMenu);  // It would hide the tool bar behind the view menu's back.
+    setContextMenuPolicy(Qt::NoContextMenu);  // Qt's own would only repeat the view menu.
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -91,6 +91,8 @@ void CMainFrame::CreateToolBar() {
     Fill(*bar, {ID_SOCKET_SETTING, ID_SOCKET_OPEN, ID_SOCKET_CLOSE, Separator, ID_VIEW_SWITCH, Separator});
     Fill(*bar, {ID_RECORD_START, ID_RECORD_STOP, Separator, ID_PLAY, ID_PLAY_STOP, ID_PAUSE, ID_STEP_FRAME});
     BindBarToggle(ToolBar, bar);
+    // While it floats, the window manager can close it too.
+    connect(bar->toggleViewAction(), &QAction::toggled, &Action(ToolBar), &QAction::setChecked);
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -201,7 +203,7 @@ void CMainFrame::OnUpdateViewMode() {
 }
 
 void CMainFrame::OnUpdateNode() {
-    const PerNode<int> active = m_document.Lock()->nodes.measurements.m_nodeActive;
+    const PerNode<int> active = m_document.ActiveFlags();
     QString text = "Node";
     for (int node = 0; node < kNodeCount; ++node) {
         text += QString(active[node] != 0 ? " %1:*" : " %1: ").arg(node + 1);

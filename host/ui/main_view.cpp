@@ -89,8 +89,7 @@ ChostView::ChostView(ChostDoc& document, std::function<void()> onStateChanged, Q
 }
 
 void ChostView::OnSocketSetting() {
-    const PerNode<int> active = m_document.Lock()->nodes.measurements.m_nodeActive;
-    CSettingDlg dialog(m_document.m_nodeIp, active, this);
+    CSettingDlg dialog(m_document.m_nodeIp, m_document.ActiveFlags(), this);
     if (dialog.exec() == QDialog::Accepted) {
         m_document.m_nodeIp = dialog.Addresses();
         m_document.Lock()->nodes.measurements.m_nodeActive = dialog.ActiveFlags();
@@ -274,7 +273,7 @@ void ChostView::OnTimer() {
 }
 
 void ChostView::ApplyState() {
-    const PerNode<int> active = m_document.Lock()->nodes.measurements.m_nodeActive;
+    const PerNode<int> active = m_document.ActiveFlags();
     for (int node = 0; node < kNodeCount; ++node) {
         m_copyView[node]->setVisible(m_document.m_showNodeImages && active[node] != 0 &&
                                      m_controller.HasConnection(node));

@@ -182,18 +182,24 @@ TEST_F(Window, HasItsSizeBarsAndDialogs) {
     InDialog<CAboutDlg>([&] { Do(About); });
     InDialog<QPageSetupDialog>([&] { Do(PrinterSetup); });
     InDialog<QPrintPreviewDialog>([&] { Do(PrintPreview); });
-    InDialog<QPrintDialog>([&] { Do(Print); },
-                           [](QPrintDialog& dialog) {
-                               dialog.printer()->setOutputFileName("page.pdf");
-                               dialog.QDialog::done(QDialog::Accepted);
-                           });
+    const auto printTo = [&](const QString& file) {
+        InDialog<QPrintDialog>([&] { Do(Print); },
+                               [&](QPrintDialog& dialog) {
+                                   dialog.printer()->setOutputFileName(file);
+                                   dialog.QDialog::done(QDialog::Accepted);
+                               });
+    };
+    printTo("page.pdf");
     EXPECT_THAT(support::ReadFile("page.pdf"), HasSubstr("/Count 1"));
+    EXPECT_EQ(MessageFrom([&] { printTo("missing/page.pdf"); }), "Cannot print to missing/page.pdf");
 
     Do(ToolBar);
     Do(StatusBar);
     EXPECT_FALSE(Buttons().isVisible() || m_frame->statusBar()->isVisible());
     Do(ToolBar);
     EXPECT_TRUE(Buttons().isVisible());
+    Buttons().close();  // As a window manager does with a floating one.
+    EXPECT_FALSE(m_frame->Action(ToolBar).isChecked());
 }
 
 TEST_F(Window, ConnectsRecordsAndPlays) {
