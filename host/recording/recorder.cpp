@@ -16,7 +16,7 @@ void Recorder::Start() {
     }
     {
         const std::lock_guard lock(m_mutex);
-        m_current = Recording{folder};
+        m_current = Recording{KeptCopy(folder)};
         m_document.m_recording = true;
     }
     m_observer.StateChanged();
@@ -37,6 +37,7 @@ void Recorder::WriteStreamFrame() {
     CaptureFrame();
     try {
         m_current->writer.Append(m_frame);
+        m_current->copy.CopyAhead(m_current->writer.FileCount() - 1);
     } catch (const FileError& error) {
         Finish(std::move(lock), std::string(error.what()) + "\nThe recording has stopped.\n");
     }
@@ -55,18 +56,17 @@ void Recorder::CaptureFrame() {
 }
 
 void Recorder::Finish(std::unique_lock<std::mutex> lock, std::string problem) {
-    const Recording finished = std::move(*m_current);
+    Recording finished = std::move(*m_current);
     m_current.reset();
     m_document.m_recording = false;
-    lock.unlock();  // Copying may take seconds, and polling must not wait for it.
+    lock.unlock();  // Polling must not wait for the copying.
 
     try {
-        for (int index = 0; index < finished.writer.FileCount(); ++index) {
-            OutputFile::Copy(StreamPath(kStreamFolder, index), StreamPath(finished.folder, index));
-        }
+        finished.copy.Complete(finished.writer.FileCount());
     } catch (const FileError& error) {
-        problem += std::string(error.what()) +
-                   "\nThe recording is only in the folder \"stream\", where the next one will replace it.";
+        problem +=
+            std::string(error.what()) +
+            "\nThe whole recording is only in the folder \"stream\", where the next one will replace it.";
     }
     if (!problem.empty()) {
         m_observer.ShowMessage(problem);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include "host/common/time_stamps.h"
 #include "host/document/document.h"
 #include "host/document/observer.h"
+#include "host/recording/kept_copy.h"
 #include "host/recording/stream_file.h"
 
 namespace host {
@@ -27,7 +27,7 @@ public:
 
 private:
     struct Recording {
-        std::filesystem::path folder;
+        KeptCopy copy;
         StreamWriter writer{kStreamFolder};
     };
 

@@ -111,8 +111,10 @@ TEST_F(Streams, FrameHasItsLayoutAndOnlyItsMeasurementsComeBack) {
 TEST_F(Streams, LongRecordingGoesOnInANewFileAndTheNextRecordingReplacesIt) {
     m_recorder.Start();
     Record(0, 10'002);
-    m_recorder.Stop();
     const fs::path first = FilesIn("stream")[0];
+    EXPECT_TRUE(support::Eventually([&] { return exists(first / "stream0.qzks"); }))
+        << "not left for the stop";
+    m_recorder.Stop();
     EXPECT_EQ(ReadFile(first / "stream0.qzks").substr(0, 12), Header(10'001));
     EXPECT_EQ(ReadFile(first / "stream1.qzks"), Header(1) + EmptyFrame(10'001));
     EXPECT_EQ(Tags("stream").size(), 10'002);
@@ -166,6 +168,15 @@ TEST_F(Streams, FailedCreateOrCopyIsReportedAndLosesNothingEarlier) {
                             HasSubstr("Cannot write stream/stream0.qzks")));
     EXPECT_THAT(FilesIn(FilesIn("stream")[0]), IsEmpty());
     EXPECT_THAT(Tags("stream"), ElementsAre(1, 2));
+}
+
+TEST_F(Streams, CopyThatFailedInTheBackgroundIsTriedAgainAndThenReported) {
+    WriteFile("stream/stream0.qzks", "full");
+    KeptCopy copy("kept");
+    copy.CopyAhead(2);
+    EXPECT_THAT([&] { copy.Complete(2); },
+                testing::ThrowsMessage<FileError>(HasSubstr("stream/stream1.qzks")));
+    EXPECT_THAT(FilesIn("kept"), ElementsAre("kept/stream0.qzks"));
 }
 
 TEST_F(Streams, KilledRecorderLeavesFilesThatPlayToTheirLastCountedFrame) {
