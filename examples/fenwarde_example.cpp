@@ -26,17 +26,21 @@ struct Inbox : CallbackHandler {
     std::promise<std::string> content;
 };
 
-void require(bool succeeded, const char* step) {
+void require(bool succeeded, const std::string& step) {
     if (!succeeded) {
         std::cerr << "Could not " << step << '\n';
         std::exit(EXIT_FAILURE);
     }
 }
 
+void requireOk(int result, const std::string& step) {
+    require(result == ZupSystem::OK, step + ": result code " + std::to_string(result));
+}
+
 }  // namespace
 
 int main() {
-    require(ZupSystem::initialize() == ZupSystem::OK, "initialise");
+    requireOk(ZupSystem::initialize(), "initialise with the Java client library under ZUPAPI_HOME");
 
     ApiRef<Auth> auth = Auth::getInstance("robot1", "alice", "");
     require(auth != nullptr, "reach the server");
@@ -48,22 +52,22 @@ int main() {
     LocationInfo here;
     here.setCoordinateX(1200.0);
     here.setCoordinateY(-350.5);
-    require(locations->setLocationInfoByRobotID("robot1", here) == ZupSystem::OK, "write the location");
+    requireOk(locations->setLocationInfoByRobotID("robot1", here), "write the location");
 
     LocationInfo found;
-    require(locations->getLocationInfoByRobotID("robot1", found) == ZupSystem::OK, "read the location");
+    requireOk(locations->getLocationInfoByRobotID("robot1", found), "read the location");
     if (found.getCoordinateX() && found.getCoordinateY()) {  // A field that is not set is null.
         std::cout << "robot1 is at " << *found.getCoordinateX() << ", " << *found.getCoordinateY() << '\n';
     }
 
     Inbox inbox;
     std::future<std::string> content = inbox.content.get_future();
-    require(events->registerEvent(kDoorEvent) == ZupSystem::OK, "register the event");
-    require(events->subscribeEvent(kDoorEvent, inbox) == ZupSystem::OK, "subscribe");
-    require(events->notifyEvent(kDoorEvent, "the door is open") == ZupSystem::OK, "notify");
+    requireOk(events->registerEvent(kDoorEvent), "register the event");
+    requireOk(events->subscribeEvent(kDoorEvent, inbox), "subscribe");
+    requireOk(events->notifyEvent(kDoorEvent, "the door is open"), "notify");
     require(content.wait_for(std::chrono::minutes(1)) == std::future_status::ready, "receive the event");
     std::cout << "event: " << content.get() << '\n';
 
-    require(auth->logout() == ZupSystem::OK, "log out");
-    require(ZupSystem::destroy() == ZupSystem::OK, "shut down");
+    requireOk(auth->logout(), "log out");
+    requireOk(ZupSystem::destroy(), "shut down");
 }

@@ -20,7 +20,7 @@ void callEach(const std::vector<CallbackHandler*>& handlers, EventData& data, co
 void deliver(NotifyEventType event, const Trace& trace) {
     const std::string eventid = event.getEventid();
     const std::string deviceid = event.getDeviceid();
-    if (const std::optional<int> id = fromString(eventid)) {
+    if (const std::optional<int> id = fromString(eventid); id && EventHandlerManager::isEvent(*id)) {
         callEach(EventHandlerManager::getHandlers(*id, deviceid), event, trace,
                  "event handler is called: eventid = ", eventid, "deviceid = ", deviceid);
     }

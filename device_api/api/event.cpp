@@ -34,12 +34,20 @@ int Event::notifyEvent(int eventid, const std::string& detail) {
 }
 
 int Event::subscribeEvent(int eventid, const CallbackHandler& handler) {
-    const auto add = [&] { EventHandlerManager::addHandler(eventid, m_deviceid, m_userid, &handler); };
+    const auto add = [&] {
+        if (EventHandlerManager::isEvent(eventid)) {
+            EventHandlerManager::addHandler(eventid, m_deviceid, m_userid, &handler);
+        }
+    };
     return forwardThen(add, m_obj, Method::Event_subscribeEvent, in("eventid", eventid), Handler(&handler));
 }
 
 int Event::unsubscribeEvent(int eventid) {
-    const auto remove = [&] { EventHandlerManager::removeHandler(eventid, m_deviceid, m_userid); };
+    const auto remove = [&] {
+        if (EventHandlerManager::isEvent(eventid)) {
+            EventHandlerManager::removeHandler(eventid, m_deviceid, m_userid);
+        }
+    };
     return forwardThen(remove, m_obj, Method::Event_unsubscribeEvent, in("eventid", eventid));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fenwarde/CallbackHandler.h"
+#include "fenwarde/EventInfo.h"
 
 namespace fenwarde {
 
@@ -15,6 +16,12 @@ class EventHandlerManager {
 public:
     /// The module of every event and task handler.
     static constexpr const char* DEFAULT_MODULEID = "0";
+
+    /// False for the ids of tasks and module calls, whose handlers are none of an event's business.
+    static constexpr bool isEvent(int eventid) {
+        using com_vum_yolv_zup2_data::EventInfo;
+        return eventid != EventInfo::EVENTID_TASK && eventid != EventInfo::EVENTID_MODULE;
+    }
 
     /// The first handler under a key stays until it is removed.
     static void addHandler(int eventid, const std::string& deviceid, const std::string& userid,

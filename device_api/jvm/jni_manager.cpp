@@ -1,10 +1,13 @@
 #include "fenwarde/JniManager.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <clocale>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -66,19 +69,31 @@ private:
 
 AttachedThreads attachedThreads;
 
+/// The working directory comes last, so that a class which happens to lie there cannot replace a jar's.
 std::string classPathOption(const std::string& home) {
-    std::string option = "-Djava.class.path=.:";
+    std::string option = "-Djava.class.path=";
     FileUtil jars;
     for (int left = jars.search((home + "device/bin").c_str(), "*.jar", true); left > 0; --left) {
         option += jars.next() + ":";
     }
-    return option;
+    return option + ".";
 }
 
 /// The Java side loads this library by name, but knows nothing of the run path by which the program found it.
 /// The JVM appends this property to its own directories, whereas java.library.path would replace the user's.
 std::string libraryPathOption() {
     return "-Dsun.boot.library.path=" + getModulePath().parent_path().string();
+}
+
+/// The JVM fences the main thread's stack in at the size that it gives its own threads, so that size follows
+/// the program's limit, within the range that the JVM takes.
+std::string stackSizeOption() {
+    constexpr rlim_t kMegabyte = 1 << 20;
+    constexpr rlim_t kWhenUnlimited = 256 * kMegabyte;  // Each Java thread reserves as much.
+    rlimit stack{};
+    getrlimit(RLIMIT_STACK, &stack);
+    const rlim_t size = stack.rlim_cur == RLIM_INFINITY ? kWhenUnlimited : stack.rlim_cur;
+    return "-Xss" + std::to_string(std::clamp(size, kMegabyte, 1024 * kMegabyte));
 }
 
 /// A thread that attaches has no context class loader, where a JVM's first thread has the system's.
@@ -101,13 +116,21 @@ void useSystemClassLoader(Jni jni) {
 int createJvm(const std::string& home, const Trace& trace) {
     std::string classPath = classPathOption(home);
     std::string libraryPath = libraryPathOption();
+    std::string stackSize = stackSizeOption();
+    std::string leaveSignals = "-Xrs";  // SIGINT, SIGTERM, SIGHUP and SIGQUIT stay the program's.
     trace.say(Level::Info, "import lib:", classPath);
 
-    std::array<JavaVMOption, 2> options{{{classPath.data(), nullptr}, {libraryPath.data(), nullptr}}};
+    std::array<JavaVMOption, 4> options{{{classPath.data(), nullptr},
+                                         {libraryPath.data(), nullptr},
+                                         {stackSize.data(), nullptr},
+                                         {leaveSignals.data(), nullptr}}};
     JavaVMInitArgs arguments{JNI_VERSION_1_6, options.size(), options.data(), JNI_TRUE};
     JavaVM* vm = nullptr;
     void* env = nullptr;
+    // A starting JVM switches the whole process to the environment's locale, but only to read it.
+    const std::string programLocale = std::setlocale(LC_ALL, nullptr);
     const jint created = JNI_CreateJavaVM(&vm, &env, &arguments);
+    std::setlocale(LC_ALL, programLocale.c_str());
     trace.say(Level::Info, "create jvm ret=", created);
     if (created != JNI_OK) {
         return ZupSystem::ERROR_START_JVM;

@@ -12,12 +12,30 @@
 namespace fenwarde {
 namespace {
 
+/// log4cxx converts paths and output by the calling thread's locale. While this exists, that is the
+/// environment's, whatever the program has set.
+class InEnvironmentLocale {
+public:
+    InEnvironmentLocale() {
+        // Never freed: the destructors of the program's globals may still log.
+        static locale_t locale = newEnvironmentLocale();
+        m_former = uselocale(locale);
+    }
+    InEnvironmentLocale(const InEnvironmentLocale&) = delete;
+    InEnvironmentLocale& operator=(const InEnvironmentLocale&) = delete;
+    ~InEnvironmentLocale() { uselocale(m_former); }
+
+private:
+    locale_t m_former;
+};
+
 log4cxx::LoggerPtr configuredLogger() {
     log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("com.vum.yolv.zup2_cpp");
     try {
         std::string firstUseOfTheEncoder;
         log4cxx::helpers::Transcoder::encode(LOG4CXX_STR(" "), firstUseOfTheEncoder);
         if (const std::string home = getEnvDirectory(kHomeVariable); !home.empty()) {
+            const InEnvironmentLocale scope;
             log4cxx::xml::DOMConfigurator::configure(home + "device/cfg/log4j.xml");
         }
     } catch (...) {
@@ -42,7 +60,8 @@ bool isLogged(Level level) noexcept {
 }
 
 void writeLog(Level level, const std::string& message) {
-    // log4cxx keeps text as UTF-8. Left to decode it itself, it would take plain C for ASCII.
+    const InEnvironmentLocale scope;
+    // log4cxx keeps text as UTF-8. Decoded here, malformed bytes fare as they do on their way to Java.
     kLogger->logLS(toLog4cxx(level), encode(decode(message, Charset::Locale), Charset::Utf8),
                    log4cxx::spi::LocationInfo::getLocationUnavailable());
 }

@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <cerrno>
-#include <clocale>
 #include <cstdint>
 #include <locale>
 #include <sstream>
@@ -98,14 +97,13 @@ To transcode(From text) {
 const std::string& legacyCharset() {
     // Never destroyed: the destructors of the program's globals may still need it.
     static const std::string& charset = *new std::string([] {
-        // The environment's locale, which the program may never have made its own.
-        locale_t locale = newlocale(LC_CTYPE_MASK, "", nullptr);
+        locale_t locale = newEnvironmentLocale();
         if (!locale) {
             return std::string();
         }
         const std::string name = nl_langinfo_l(CODESET, locale);
         freelocale(locale);
-        return name == "UTF-8" || name == "ANSI_X3.4-1968" ? std::string() : name;
+        return name == "UTF-8" ? std::string() : name;
     }());
     return charset;
 }
@@ -156,6 +154,16 @@ private:
 };
 
 }  // namespace
+
+locale_t newEnvironmentLocale() {
+    if (locale_t locale = newlocale(LC_CTYPE_MASK, "", nullptr)) {
+        if (std::string_view(nl_langinfo_l(CODESET, locale)) != "ANSI_X3.4-1968") {
+            return locale;
+        }
+        freelocale(locale);
+    }
+    return newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+}
 
 std::u16string decode(std::string_view text, Charset charset) {
     if (charset == Charset::Utf8 || legacyCharset().empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <clocale>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ enum class Charset {
     Utf8,
     Locale,  // That of the environment's locale, with plain C counted as UTF-8.
 };
+
+/// A locale of Charset::Locale, which the program may never have made its own. The caller owns it. Null if
+/// there is none.
+locale_t newEnvironmentLocale();
 
 /// Malformed bytes become U+FFFD.
 std::u16string decode(std::string_view text, Charset charset);

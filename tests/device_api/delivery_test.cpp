@@ -42,9 +42,15 @@ TEST_F(DeviceDelivery, GoesByEventDeviceAndModuleToAllUsersInTheirOrder) {
     bob.open<Event>()->subscribeEvent(0, named("bob 0"));
     amy.open<Event>()->subscribeEvent(5, named("amy 5"));
     Login("other", "amy").open<Event>()->subscribeEvent(5, named("elsewhere"));
+    const ApiRef<Event> reserved = amy.open<Event>();
+    EXPECT_EQ(reserved->subscribeEvent(EventInfo::EVENTID_TASK, named("no task handler")), ZupSystem::OK);
+    EXPECT_EQ(reserved->subscribeEvent(EventInfo::EVENTID_MODULE, named("no module")), ZupSystem::OK);
     bob.open<Task>()->setTaskHandler(&named("task"));
     bob.open<Module>()->setHandler("A", &named("A"));
     amy.open<Module>()->setHandler("0", &named("0"));
+    bob.open<Event>()->unsubscribeEvent(EventInfo::EVENTID_TASK);
+    reserved->unsubscribeEvent(EventInfo::EVENTID_MODULE);
+    EXPECT_THAT(spy("calls"), testing::EndsWith("Event.unsubscribeEvent(-2)"));
 
     using Case = std::pair<std::string, Lines>;
     for (const auto& [payload, receivers] : std::vector<Case>{
@@ -54,6 +60,8 @@ TEST_F(DeviceDelivery, GoesByEventDeviceAndModuleToAllUsersInTheirOrder) {
              {"NotifyEventType,Deviceid=dev,Eventid=0", {"bob 0"}},
              {"NotifyEventType,Deviceid=dev,Eventid=five", {}},
              {"NotifyEventType,Deviceid=dev", {}},
+             {"NotifyEventType,Deviceid=dev,Eventid=-1", {}},
+             {"NotifyEventType,Deviceid=dev,Eventid=-2", {}},
              {kTask, {"task"}},
              {kModuleA, {"A"}},
              {"CallHandlerType,Deviceid=dev,Moduleid=0", {"0"}},
@@ -109,6 +117,17 @@ TEST_F(DeviceDelivery, RegistrationsChangeOnlyWhenJavaAgrees) {
     bob.auth->logout();
     EXPECT_EQ(handlers(), 1);
     EXPECT_THAT(receiversOf(kEvent5), ElementsAre("amy"));
+}
+
+TEST_F(DeviceDelivery, LogoutRemovesHandlersUnderTheIdsThatItsLoginsWereGiven) {
+    const std::string event = "NotifyEventType,Deviceid=d\uFFFD,Eventid=5";
+    Login login("d\xFF", "user");  // Java answers with U+FFFD for that byte.
+    login.open<Event>()->subscribeEvent(5, named("old"));
+    EXPECT_EQ(Auth(*login.auth).logout(), ZupSystem::OK);
+
+    login.token = login.auth->login();
+    login.open<Event>()->subscribeEvent(5, named("new"));
+    EXPECT_THAT(receiversOf(event), ElementsAre("new"));
 }
 
 TEST_F(DeviceDelivery, AHandlerMayUnsubscribeOrLogOut) {

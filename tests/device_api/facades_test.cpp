@@ -84,8 +84,8 @@ TEST_F(DeviceFacades, EveryOperationReachesItsJavaMethodAndBringsItsOutputsBack)
           "output: infos = { [pair] first = [a] second = [{[LocationInfo]}]},"
           "{ [pair] first = [] second = [{[LocationInfo] coordinateY = [7]}]}"}},
         {[&] {
-             return location->getVisionIDByVisionInfo(where(vision, {VisionInfo::STATUS, VisionInfo::IMAGE}),
-                                                      ids());
+             return location->getVisionIDByVisionInfo(
+                 where(vision, {VisionInfo::kStatus, VisionInfo::kImage}), ids());
          },
          "Location.getVisionIDByVisionInfo([VisionInfo_KeyAdaptor{VisionInfo=VisionInfo{Status=2} List=[12, "
          "16]}], [])",
@@ -119,19 +119,21 @@ TEST_F(DeviceFacades, EveryOperationReachesItsJavaMethodAndBringsItsOutputsBack)
         {[&] { return tag->setTagInfo({oneTag}); },
          "Tag.setTagInfo([TagInfo{Tagid=t}])",
          {"input: taginfos = {[TagInfo] tagid = [t]}"}},
-        {[&] { return tag->getTagIDByLocationInfo(where(tagPlace, {TagLocationInfo::LOC_TYPE}), ids()); },
+        {[&] { return tag->getTagIDByLocationInfo(where(tagPlace, {TagLocationInfo::kLocType}), ids()); },
          "Tag.getTagIDByLocationInfo([TagLocationInfo_KeyAdaptor{TagLocationInfo=TagLocationInfo{LocType=1} "
          "List=[11]}], [])",
          {inCondition("{[TagLocationInfo] {[LocationInfo]} locType = [1]}", "11"), outTagIds}},
         {[&] {
-             return tag->getTagIDByObjectInfo({{TagObjectInfo(), {TagObjectInfo::COLOR}}}, ids());
+             return tag->getTagIDByObjectInfo({{TagObjectInfo(), {TagObjectInfo::kColor}}}, ids());
          },
          "Tag.getTagIDByObjectInfo([TagObjectInfo_KeyAdaptor{TagObjectInfo=TagObjectInfo{} List=[1]}], [])",
          {"input: infos = { [TagObjectInfo_Key] [{[TagObjectInfo]}], [1]}", outTagIds}},
-        {[&] { return tag->getTagIDByTaskInfo(where(TagTaskInfo(), {TagTaskInfo::TASK}), ids()); },
+        {[&] { return tag->getTagIDByTaskInfo(where(TagTaskInfo(), {TagTaskInfo::kTask}), ids()); },
          "Tag.getTagIDByTaskInfo([TagTaskInfo_KeyAdaptor{TagTaskInfo=TagTaskInfo{} List=[0]}], [])",
          {inCondition("{[TagTaskInfo]}", "0"), outTagIds}},
-        {[&] { return tag->getTagIDByObjectJanInfo(where(ObjectJanInfo(), {ObjectJanInfo::NATION}), ids()); },
+        {[&] {
+             return tag->getTagIDByObjectJanInfo(where(ObjectJanInfo(), {ObjectJanInfo::kNation}), ids());
+         },
          "Tag.getTagIDByObjectJanInfo([ObjectJanInfo_KeyAdaptor{ObjectJanInfo=ObjectJanInfo{} List=[18]}], "
          "[])",
          {inCondition("{[ObjectJanInfo]}", "18"), outTagIds}},
@@ -201,7 +203,7 @@ TEST_F(DeviceFacades, EveryOperationReachesItsJavaMethodAndBringsItsOutputsBack)
 
         {[&] {
              return actionLog->getActionInfo(
-                 where(LogActionInfo(), {LogActionInfo::ROBOTID, LogActionInfo::TIME}), 9, ids(),
+                 where(LogActionInfo(), {LogActionInfo::kRobotid, LogActionInfo::kTime}), 9, ids(),
                  fresh(std::vector<std::vector<ActionInfo>>(1)));
          },
          "Log.getActionInfo([LogActionInfo_KeyAdaptor{LogActionInfo=LogActionInfo{} List=[0, 2]}], 9, [], "
@@ -253,6 +255,15 @@ TEST_F(DeviceFacades, ANullInnerListKeepsItsPlace) {
     EXPECT_EQ(actionLog->getActionInfo({}, 1, ids, actions), ZupSystem::OK);
     EXPECT_EQ(ids, (IdLists{{"a", "b"}, {}, {"c"}}));
     EXPECT_THAT(actions, ElementsAre(ElementsAre(_), IsEmpty(), ElementsAre(_)));
+}
+
+TEST_F(DeviceFacades, AListKeepsNoEarlierAnswerBesideAFailure) {
+    std::vector<MapInfo> maps;
+    ASSERT_EQ(map->getMapList(maps), ZupSystem::OK);
+    ASSERT_EQ(maps.size(), 2);
+    script("MapInfo.getMapid", "throw");
+    EXPECT_EQ(map->getMapList(maps), ZupSystem::ERROR_DEVICE);
+    EXPECT_THAT(maps, IsEmpty());
 }
 
 TEST_F(DeviceFacades, TextOutputsComeInTheirModeAndAreEmptiedIfJavaWritesNothing) {

@@ -1,9 +1,12 @@
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/simplelayout.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <future>
 #include <latch>
@@ -40,7 +43,7 @@ TEST(DeviceLifeCycle, StartsOnceAndStopsOnce) {
     const std::string jar = std::getenv("ZUPAPI_HOME") + std::string("/device/bin/spy.jar");
     EXPECT_EQ(log.take(), (Lines{
                               "INFO [ZupSystem.Initialize] start",
-                              "INFO [JniManager.StartVM] import lib:-Djava.class.path=.:" + jar + ":",
+                              "INFO [JniManager.StartVM] import lib:-Djava.class.path=" + jar + ":.",
                               "INFO [JniManager.StartVM] create jvm ret=0",
                               "INFO [JniManager.StartVM] ret = 0",
                               "INFO [JavaApiInfo.prepare] ret = 0",
@@ -87,6 +90,56 @@ TEST(DeviceLifeCycle, DoesNotStartWithoutAHomeButDoesOnceItHasOne) {
     useSpy();
     const RunningLibrary library;
 }
+
+TEST(DeviceLifeCycle, LeavesTheProgramItsSignals) {
+    const sighandler_t own = [](int) {};
+    const std::pair<int, sighandler_t> dispositions[]{
+        {SIGINT, own}, {SIGTERM, SIG_DFL}, {SIGHUP, own}, {SIGQUIT, SIG_IGN}};
+    for (const auto& [number, handler] : dispositions) {
+        std::signal(number, handler);
+    }
+    for (const auto step : {ZupSystem::initialize, ZupSystem::destroy}) {
+        ASSERT_EQ(step(), ZupSystem::OK);
+        for (const auto& [number, handler] : dispositions) {
+            EXPECT_EQ(std::signal(number, handler), handler) << strsignal(number);
+        }
+    }
+}
+
+TEST(DeviceLifeCycle, LeavesTheProgramItsLocaleEvenWhenTheStartFails) {
+    useLocale("de_DE.UTF-8");
+    ASSERT_NE(std::setlocale(LC_TIME, ""), nullptr);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const LogCapture log;
+    scriptAtStart("ZupSystem.initialize", "-104");
+    EXPECT_EQ(ZupSystem::initialize(), -104);
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
+    EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE);
+    EXPECT_EQ(std::atof("1.5"), 1.5);
+}
+
+class DeviceStack : public testing::TestWithParam<rlim_t> {};
+
+TEST_P(DeviceStack, StaysAsDeepAsItsLimitAllows) {
+    rlimit stack{};
+    getrlimit(RLIMIT_STACK, &stack);
+    if (const rlim_t wanted = std::min(GetParam(), stack.rlim_max); stack.rlim_cur != wanted) {
+        // Room for the stack is set aside as a program starts, so this one starts again.
+        stack.rlim_cur = wanted;
+        ASSERT_EQ(setrlimit(RLIMIT_STACK, &stack), 0);
+        execl("/proc/self/exe", "test", ("--gtest_filter=" + GTEST_FLAG_GET(filter)).c_str(), nullptr);
+    }
+    const RunningLibrary library;
+
+    const std::size_t size = std::min<rlim_t>(stack.rlim_cur, 32 << 20) / 8 * 7;
+    auto* const bytes = static_cast<volatile char*>(alloca(size));
+    for (std::size_t i = 0; i < size; i += 1024) {
+        bytes[i] = 1;  // A stack that was cut short ends the process here.
+    }
+    EXPECT_TRUE(Login().token.isLogin());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceStack, testing::Values(8 << 20, 32 << 20, RLIM_INFINITY));
 
 struct FailedStart {
     std::string name;
@@ -238,6 +291,27 @@ TEST(DeviceLifeCycle, DestroyWaitsForACallInFlightAndTurnsLaterOnesAway) {
     released.count_down();
     EXPECT_EQ(call.get(), ZupSystem::OK);
     EXPECT_EQ(visionid, kUtf8A);
+    EXPECT_EQ(destroy.get(), ZupSystem::OK);
+}
+
+TEST(DeviceLifeCycle, DestroyWaitsForARunningHandler) {
+    const RunningLibrary library;
+    Login login;
+    const ApiRef<Event> event = login.open<Event>();
+    std::latch running(1);
+    std::latch released(1);
+    Callback hold([&](EventData&) {
+        running.count_down();
+        released.wait();
+    });
+    event->subscribeEvent(1, hold);
+    spy("post NotifyEventType,Deviceid=dev,Eventid=1");
+    running.wait();
+
+    auto destroy = onAnotherThread(ZupSystem::destroy);
+    EXPECT_TRUE(eventually([&] { return login.token.getValue() == nullptr; })) << "it gets as far as the JVM";
+    EXPECT_EQ(destroy.wait_for(std::chrono::seconds(1)), std::future_status::timeout);
+    released.count_down();
     EXPECT_EQ(destroy.get(), ZupSystem::OK);
 }
 

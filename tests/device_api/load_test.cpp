@@ -23,7 +23,8 @@ void loadCallAndUnload() {
 }
 
 TEST(DeviceLoad, LoadsAndUnloadsWithoutAStartAndLogsAsItsHomeSays) {
-    std::string home = fs::temp_directory_path() / "fenwarde-XXXXXX";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::string home = fs::temp_directory_path() / "fenwarde-日本語-XXXXXX";
     ASSERT_NE(mkdtemp(home.data()), nullptr);
     const std::string configuration = home + "/device/cfg/log4j.xml";
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
 #include "device_api/jvm/converters.h"
 #include "fenwarde/BinaryInfoHelper.h"
 #include "tests/device_api/support.h"
@@ -327,6 +331,63 @@ Record filled() {
     return record;
 }
 
+template <class Record>
+constexpr auto kSearchedFields = [] {
+    if constexpr (requires { Schema<Record>::kJavaFields; }) {
+        return Schema<Record>::kJavaFields;
+    } else {
+        return Schema<Record>::kFields;
+    }
+}();
+
+/// Whether a key's name is "k" and the field's label, but for capitals and underscores.
+constexpr bool isNamedAfter(std::string_view key, std::string_view label) {
+    const auto lower = [](char letter) { return letter | 0x20; };
+    const auto isLetter = [](char character) { return character != '_'; };
+    return std::ranges::equal(key.substr(1), label | std::views::filter(isLetter), {}, lower, lower);
+}
+
+/// Whether the keys number all of the record's fields in their order. `names` separates theirs by ", ".
+template <class Record>
+constexpr bool numberTheFields(std::initializer_list<int> keys, std::string_view names) {
+    const auto labels = std::apply([](const auto&... fields) { return std::array{fields.label...}; },
+                                   kSearchedFields<Record>);
+    std::size_t next = 0;
+    for (const auto name : names | std::views::split(std::string_view(", "))) {
+        if (std::cmp_not_equal(keys.begin()[next], next) ||
+            !isNamedAfter({name.begin(), name.end()}, labels[next])) {
+            return false;
+        }
+        ++next;
+    }
+    return next == labels.size();
+}
+
+#define CHECK_KEYS(Record, ...)                                      \
+    static_assert([] {                                               \
+        using enum Record::Key;                                      \
+        return numberTheFields<Record>({__VA_ARGS__}, #__VA_ARGS__); \
+    }())
+
+CHECK_KEYS(VisionInfo, kCoordinateX, kCoordinateY, kCoordinateZ, kOrientP, kOrientR, kOrientY, kVelocityX,
+           kVelocityY, kVelocityZ, kAdditionalInfo, kTime, kProperty, kStatus, kName, kAction, kPlace,
+           kImage);
+CHECK_KEYS(TagLocationInfo, kCoordinateX, kCoordinateY, kCoordinateZ, kOrientP, kOrientR, kOrientY,
+           kVelocityX, kVelocityY, kVelocityZ, kAdditionalInfo, kTime, kLocType);
+CHECK_KEYS(TagObjectInfo, kName, kColor, kSize);
+CHECK_KEYS(CabinetObjectInfo, kName, kColor, kSize, kType, kManufacturer, kRegistration, kAdditionalinfo,
+           kWidth, kDepth, kHeight, kCapacity, kSpace, kSensStartX, kSensStartY, kSensStartZ, kSensWidth,
+           kContentids);
+CHECK_KEYS(ContentObjectInfo, kName, kColor, kSize, kType, kManufacturer, kRegistration, kComment, kWidth,
+           kDepth, kHeight, kHistory, kStatus, kSchedule, kCabinettype, kCabinetid);
+CHECK_KEYS(TagTaskInfo, kTask);
+CHECK_KEYS(ObjectJanInfo, kJanCode, kMakerKanji, kMakerKana, kNameKanji, kNameKana, kTypeKanji, kTypeKana,
+           kComment, kPrice, kWeight, kClassification, kExIm, kSaleStartDate, kWidth, kHeight, kDepth, kUnit,
+           kTermValidity, kNation);
+CHECK_KEYS(LogActionInfo, kRobotid, kAction, kTime, kLocation, kAdditional);
+
+static_assert(ContentObjectInfo::STATUS_USE_OK == 1 && ContentObjectInfo::STATUS_USE_NG == 0);
+
 class DeviceRecords : public testing::Test {
 protected:
     static void SetUpTestSuite() { useLocale("ja_JP.EUC-JP"); }
@@ -338,6 +399,7 @@ protected:
         const Record copy = original;
         Record assigned;
         assigned = original;
+        assigned = std::as_const(assigned);
         original = Record();
         EXPECT_EQ(copy.toString(), text(forms.text));
         EXPECT_EQ(assigned.toString(), text(forms.text));
@@ -436,12 +498,12 @@ TEST_F(DeviceRecords, ATaggedObjectKeepsItsKind) {
         EXPECT_EQ(afterTheWayBack(TagInfo(tag)).getObj()->toString(), text(forms.text));
     }
 
-    TagObjectInfo_Key key(cabinet, std::vector{TagObjectInfo::SIZE, TagObjectInfo::NAME});
+    TagObjectInfo_Key key(cabinet, std::vector{TagObjectInfo::kSize, TagObjectInfo::kName});
     EXPECT_EQ(key.toString(), text("{ [TagObjectInfo_Key] [" + kTagObjectInfo.text + "], [2,0] }"));
     EXPECT_EQ(seenByJava(key),
               inJava("TagObjectInfo_KeyAdaptor{TagObjectInfo=" + kTagObjectInfo.java + " List=[2, 0]}"));
 
-    key = TagObjectInfo_Key(cabinet, std::vector{CabinetObjectInfo::CONTENTIDS});
+    key = TagObjectInfo_Key(cabinet, std::vector{CabinetObjectInfo::kContentids});
     EXPECT_EQ(
         seenByJava(key),
         inJava("TagObjectInfo_KeyAdaptor{CabinetObjectInfo=" + kCabinetObjectInfo.java + " List=[16]}"));

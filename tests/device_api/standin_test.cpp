@@ -47,7 +47,7 @@ TEST_F(DeviceStandIn, KeepsRobotsAndVisions) {
     EXPECT_EQ(location->getVisionInfoByVisionID(far, vision), ZupSystem::OK);
     EXPECT_EQ(location->getLocationInfoByVisionID(far, place), ZupSystem::OK);
     EXPECT_THAT(place.getCoordinateX(), Pointee(900));
-    EXPECT_EQ(location->getVisionIDByVisionInfo(where(vision, {VisionInfo::COORDINATE_X}), ids),
+    EXPECT_EQ(location->getVisionIDByVisionInfo(where(vision, {VisionInfo::kCoordinateX}), ids),
               ZupSystem::OK);
     EXPECT_EQ(ids, IdLists{{far}});
 
@@ -88,16 +88,16 @@ TEST_F(DeviceStandIn, KeepsAndSearchesTags) {
     EXPECT_EQ(tag->setLinkJanTagID("cup", "49"), ZupSystem::OK);
 
     IdLists ids;
-    tag->getTagIDByObjectInfo({{cabinet, std::vector{CabinetObjectInfo::CAPACITY}},
-                               {cabinet, std::vector{TagObjectInfo::COLOR}},
-                               {cup, std::vector{ContentObjectInfo::NAME}}},
+    tag->getTagIDByObjectInfo({{cabinet, std::vector{CabinetObjectInfo::kCapacity}},
+                               {cabinet, std::vector{TagObjectInfo::kColor}},
+                               {cup, std::vector{ContentObjectInfo::kName}}},
                               ids);
     EXPECT_EQ(ids, (IdLists{{"cabinet"}, {"cabinet", "cup"}, {"cup"}}));
-    tag->getTagIDByLocationInfo(where(at<TagLocationInfo>(5), {TagLocationInfo::COORDINATE_X}), ids);
+    tag->getTagIDByLocationInfo(where(at<TagLocationInfo>(5), {TagLocationInfo::kCoordinateX}), ids);
     EXPECT_EQ(ids, IdLists{{"cabinet"}});
-    tag->getTagIDByTaskInfo(where(job, {TagTaskInfo::TASK}), ids);
+    tag->getTagIDByTaskInfo(where(job, {TagTaskInfo::kTask}), ids);
     EXPECT_EQ(ids, IdLists{{"cup"}});
-    tag->getTagIDByObjectJanInfo(where(product, {ObjectJanInfo::PRICE}), ids);
+    tag->getTagIDByObjectJanInfo(where(product, {ObjectJanInfo::kPrice}), ids);
     EXPECT_EQ(ids, IdLists{{"cup"}});
 
     EXPECT_EQ(tag->getObjectJanInfo("49", product), ZupSystem::OK);
@@ -131,7 +131,7 @@ TEST_F(DeviceStandIn, KeepsMapsAndActions) {
     }
     IdLists robots;
     std::vector<std::vector<ActionInfo>> actions;
-    EXPECT_EQ(actionLog->getActionInfo(where(move, {LogActionInfo::LOCATION}), 2, robots, actions),
+    EXPECT_EQ(actionLog->getActionInfo(where(move, {LogActionInfo::kLocation}), 2, robots, actions),
               ZupSystem::OK);
     EXPECT_EQ(robots, (IdLists{{"r1", "r2"}}));
     EXPECT_EQ(actions.at(0).at(1).toString(), move.ActionInfo::toString());

@@ -1,4 +1,10 @@
+#include <log4cxx/fileappender.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/simplelayout.h>
+
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "fenwarde/Event.h"
 #include "fenwarde/StringHelper.h"
@@ -75,9 +81,15 @@ TEST_P(DeviceStringsInALocale, JapaneseReachesTheLog) {
     useLocale(GetParam().locale);
     const RunningLibrary library;
     const ApiRef<Event> event = Login().open<Event>();
+    const TemporaryDirectory dir;
+    log4cxx::Logger::getRootLogger()->addAppender(
+        std::make_shared<log4cxx::FileAppender>(std::make_shared<log4cxx::SimpleLayout>(), dir.touch("log")));
     LogCapture log;
     event->notifyEvent(1, GetParam().japanese + "\xFF");
     EXPECT_EQ(log.take("detail"), Lines{"DEBUG [Event :: notifyEvent] input: detail = 日本a\uFFFD"});
+    std::ostringstream written;
+    written << std::ifstream(dir.path / "log").rdbuf();
+    EXPECT_THAT(written.str(), testing::HasSubstr("detail = " + GetParam().japanese));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "device_api/api/event_handler_manager.h"
 #include "device_api/util/logging.h"
@@ -103,6 +104,23 @@ TEST(DeviceUtil, RegistryFindsAHandlerByItsExactKey) {
     EXPECT_EQ(log.take("found"),
               (Lines{"DEBUG [EventHandlerManager.getHandler] handler has been found : keys = 5,dev,other,0",
                      "DEBUG [EventHandlerManager.getHandler] handler has been found : handler = NULL"}));
+}
+
+TEST(DeviceUtil, RegistryServesSeveralThreadsAtOnce) {
+    Callback handler({});
+    std::vector<std::jthread> threads;
+    for (const std::string device : {"a", "b", "c", "d"}) {
+        threads.emplace_back([&handler, device] {
+            for (int event = 0; event < 50'000; ++event) {
+                EventHandlerManager::addHandler(event, device, "amy", &handler);
+                EventHandlerManager::addHandler(event, device, "bob", &handler);
+                ASSERT_EQ(EventHandlerManager::getHandlers(event, device).size(), 2);
+                EventHandlerManager::removeHandler(event, device, "amy");
+                EventHandlerManager::removeHandlers(device, "bob");
+                ASSERT_EQ(EventHandlerManager::getHandler(event, device, "bob"), nullptr);
+            }
+        });
+    }
 }
 
 }  // namespace

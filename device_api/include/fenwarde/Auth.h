@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <memory>
 #include <string>
 
 #include "fenwarde/ApiRef.h"
@@ -48,15 +49,18 @@ public:
     /// Always gives a token; ask it whether the login succeeded.
     Token login();
 
-    /// On success, also removes every handler of this device and user.
+    /// On success, also removes every handler of this device and user, as named here or in a login's token.
     int logout();
 
 private:
+    class Logins;
+
     Auth(jobject obj, std::string deviceid, std::string userid);
 
     jobject m_obj;
     std::string m_deviceid;
     std::string m_userid;
+    std::shared_ptr<Logins> m_logins;
 };
 
 }  // namespace com_vum_yolv_zup2_api

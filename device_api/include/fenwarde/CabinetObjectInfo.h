@@ -12,23 +12,23 @@ class CabinetObjectInfo : public TagObjectInfo {
 public:
     /// The fields that a search can compare, numbered as the Java library orders them.
     enum Key {
-        NAME,
-        COLOR,
-        SIZE,
-        TYPE,
-        MANUFACTURER,
-        REGISTRATION,
-        ADDITIONALINFO,
-        WIDTH,
-        DEPTH,
-        HEIGHT,
-        CAPACITY,
-        SPACE,
-        SENS_START_X,
-        SENS_START_Y,
-        SENS_START_Z,
-        SENS_WIDTH,
-        CONTENTIDS
+        kName,
+        kColor,
+        kSize,
+        kType,
+        kManufacturer,
+        kRegistration,
+        kAdditionalinfo,
+        kWidth,
+        kDepth,
+        kHeight,
+        kCapacity,
+        kSpace,
+        kSensStartX,
+        kSensStartY,
+        kSensStartZ,
+        kSensWidth,
+        kContentids
     };
 
     std::string toString() const override;

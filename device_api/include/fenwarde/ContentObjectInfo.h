@@ -11,21 +11,21 @@ class ContentObjectInfo : public TagObjectInfo {
 public:
     /// The fields that a search can compare, numbered as the Java library orders them.
     enum Key {
-        NAME,
-        COLOR,
-        SIZE,
-        TYPE,
-        MANUFACTURER,
-        REGISTRATION,
-        COMMENT,
-        WIDTH,
-        DEPTH,
-        HEIGHT,
-        HISTORY,
-        STATUS,
-        SCHEDULE,
-        CABINETTYPE,
-        CABINETID
+        kName,
+        kColor,
+        kSize,
+        kType,
+        kManufacturer,
+        kRegistration,
+        kComment,
+        kWidth,
+        kDepth,
+        kHeight,
+        kHistory,
+        kStatus,
+        kSchedule,
+        kCabinettype,
+        kCabinetid
     };
 
     /// Values of status.

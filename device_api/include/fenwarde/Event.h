@@ -24,7 +24,7 @@ public:
     int notifyEvent(int eventid, const std::string& detail);
 
     /// The handler receives a NotifyEventType. The first handler of a device and user for an event stays
-    /// until it is unsubscribed.
+    /// until it is unsubscribed. Nothing arrives for EventInfo::EVENTID_TASK and EVENTID_MODULE.
     int subscribeEvent(int eventid, const CallbackHandler& handler);
     int unsubscribeEvent(int eventid);
 

@@ -10,7 +10,7 @@ namespace com_vum_yolv_zup2_data {
 class LogActionInfo : public ActionInfo {
 public:
     /// The fields that a search can compare, numbered as the Java library orders them.
-    enum Key { ROBOTID, ACTION, TIME, LOCATION, ADDITIONAL };
+    enum Key { kRobotid, kAction, kTime, kLocation, kAdditional };
 
     std::string toString() const override;
 

@@ -13,25 +13,25 @@ class ObjectJanInfo : public Data {
 public:
     /// The fields that a search can compare, numbered as the Java library orders them.
     enum Key {
-        JAN_CODE,
-        MAKER_KANJI,
-        MAKER_KANA,
-        NAME_KANJI,
-        NAME_KANA,
-        TYPE_KANJI,
-        TYPE_KANA,
-        COMMENT,
-        PRICE,
-        WEIGHT,
-        CLASSIFICATION,
-        EX_IM,
-        SALE_START_DATE,
-        WIDTH,
-        HEIGHT,
-        DEPTH,
-        UNIT,
-        TERM_VALIDITY,
-        NATION
+        kJanCode,
+        kMakerKanji,
+        kMakerKana,
+        kNameKanji,
+        kNameKana,
+        kTypeKanji,
+        kTypeKana,
+        kComment,
+        kPrice,
+        kWeight,
+        kClassification,
+        kExIm,
+        kSaleStartDate,
+        kWidth,
+        kHeight,
+        kDepth,
+        kUnit,
+        kTermValidity,
+        kNation
     };
 
     std::string toString() const override;

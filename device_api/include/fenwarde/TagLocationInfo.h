@@ -11,18 +11,18 @@ class TagLocationInfo : public LocationInfo {
 public:
     /// The fields that a search can compare, numbered as the Java library orders them.
     enum Key {
-        COORDINATE_X,
-        COORDINATE_Y,
-        COORDINATE_Z,
-        ORIENT_P,
-        ORIENT_R,
-        ORIENT_Y,
-        VELOCITY_X,
-        VELOCITY_Y,
-        VELOCITY_Z,
-        ADDITIONAL_INFO,
-        TIME,
-        LOC_TYPE
+        kCoordinateX,
+        kCoordinateY,
+        kCoordinateZ,
+        kOrientP,
+        kOrientR,
+        kOrientY,
+        kVelocityX,
+        kVelocityY,
+        kVelocityZ,
+        kAdditionalInfo,
+        kTime,
+        kLocType
     };
 
     /// Values of locType.

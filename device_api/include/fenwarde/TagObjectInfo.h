@@ -11,7 +11,7 @@ namespace com_vum_yolv_zup2_data {
 class TagObjectInfo : public Data {
 public:
     /// The fields that a search can compare, numbered as the Java library orders them.
-    enum Key { NAME, COLOR, SIZE };
+    enum Key { kName, kColor, kSize };
 
     std::string toString() const override;
     virtual ~TagObjectInfo() = default;

@@ -11,7 +11,7 @@ namespace com_vum_yolv_zup2_data {
 class TagTaskInfo : public Data {
 public:
     /// The fields that a search can compare, numbered as the Java library orders them.
-    enum Key { TASK };
+    enum Key { kTask };
 
     std::string toString() const override;
     virtual ~TagTaskInfo() = default;

@@ -12,23 +12,23 @@ class VisionInfo : public LocationInfo {
 public:
     /// The fields that a search can compare, numbered as the Java library orders them.
     enum Key {
-        COORDINATE_X,
-        COORDINATE_Y,
-        COORDINATE_Z,
-        ORIENT_P,
-        ORIENT_R,
-        ORIENT_Y,
-        VELOCITY_X,
-        VELOCITY_Y,
-        VELOCITY_Z,
-        ADDITIONAL_INFO,
-        TIME,
-        PROPERTY,
-        STATUS,
-        NAME,
-        ACTION,
-        PLACE,
-        IMAGE
+        kCoordinateX,
+        kCoordinateY,
+        kCoordinateZ,
+        kOrientP,
+        kOrientR,
+        kOrientY,
+        kVelocityX,
+        kVelocityY,
+        kVelocityZ,
+        kAdditionalInfo,
+        kTime,
+        kProperty,
+        kStatus,
+        kName,
+        kAction,
+        kPlace,
+        kImage
     };
 
     std::string toString() const override;

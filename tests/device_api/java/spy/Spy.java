@@ -26,6 +26,13 @@ public final class Spy {
                 yield String.valueOf(scripts.put(script[0], script[1]));
             }
             case "deliver" -> Integer.toString(deliver(payload(words[1].split(","))));
+            case "post" -> {  // Delivers without waiting, on a thread that the JVM's end does not wait for either.
+                Object payload = payload(words[1].split(","));
+                Thread courier = new Thread(() -> new NativeCallbackHandlerImpl().forward(payload), "courier");
+                courier.setDaemon(true);
+                courier.start();
+                yield "";
+            }
             case "threads" -> Long.toString(
                 Thread.getAllStackTraces().keySet().stream().filter(t -> t.getName().startsWith("Thread-")).count());
             case "property" -> System.getProperty(words[1]);
