@@ -2,10 +2,14 @@
 
 #include <coil/Properties.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #include "host/tracksimpleconumer/zup_track_simple_consumer.h"
 
@@ -27,6 +31,8 @@ const char* kProfile[] = {
     ""};
 // clang-format on
 
+constexpr std::chrono::milliseconds kShutdownDeadline{1500};
+
 RTC::Manager* g_manager = nullptr;
 
 // A middleware may destroy the component on a thread of its own. The lock is never held across a remote call.
@@ -41,9 +47,18 @@ void ComponentDelete(RTC::RTObject_impl* component) {
     delete component;
 }
 
-void ShutDownManager() {
+// A manager may wait without limit for a frozen peer, or for itself. The program's own work is done by now.
+void ShutDownManager(int exitCode, void* /*unused*/) {
+    std::promise<void> done;
+    const std::jthread watchdog([exitCode, shutdown = done.get_future()] {
+        if (shutdown.wait_for(kShutdownDeadline) == std::future_status::timeout) {
+            std::fflush(stdout);
+            std::_Exit(exitCode);
+        }
+    });
     g_manager->terminate();
     g_manager->join();
+    done.set_value();
 }
 
 zup3::track_var ProviderToCall() {
@@ -92,13 +107,21 @@ void StartRtManager() {
     }
     static char program[] = "host";
     static char* arguments[] = {program, nullptr};
+    // The manager takes SIGINT, and would answer it by ending only itself.
+    struct sigaction onInterrupt {};
+    sigaction(SIGINT, nullptr, &onInterrupt);
     g_manager = RTC::Manager::init(1, arguments);
+    sigaction(SIGINT, &onInterrupt, nullptr);
     g_manager->setModuleInitProc(ModuleInitProc);
-    g_manager->activateManager();
+    if (!g_manager->activateManager()) {
+        // To run it now, or to shut it down, would abort the process.
+        std::cerr << "The RT manager cannot be activated (see rtc.conf), so nothing will be published.\n";
+        return;
+    }
     g_manager->runManager(true);
     // The ORB's own clean-up hangs while a manager runs. Registered last, this comes before it, and before
     // that of any module which the activation loaded.
-    std::atexit(ShutDownManager);
+    on_exit(ShutDownManager, nullptr);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the texts stay valid whatever happens during the call.

@@ -5,8 +5,8 @@
 
 // Starts this process's RT manager, configured by ./rtc.conf if there is one, and creates the component
 // ZupTrackSimpleConsumer in it. Returns at once, and does nothing when called again. The manager is shut down
-// when the process exits. A manager that cannot start says why on the error stream; nothing is then
-// published.
+// when the process exits, which waits 1.5 s for that at most. If it cannot be activated, a line on the error
+// stream says that nothing will be published. SIGINT is handled as before the call.
 void StartRtManager();
 
 // Hands one object to the provider that is connected to the component's port, if any. Never throws. A

@@ -1,5 +1,8 @@
 #pragma once
 
+// The consumer's header needs the ORB's, and does not include it.
+#include <omniORB4/CORBA.h>
+
 #include <rtm/CorbaConsumer.h>
 
 #include <chrono>

@@ -2,6 +2,7 @@
 #include <rtm/Manager.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <list>
 #include <map>
@@ -172,8 +173,9 @@ Manager::Manager(int argc, char** argv) {
 Manager::~Manager() = default;
 
 Manager* Manager::init(int argc, char** argv) {
-    static Manager manager(argc, argv);
-    return &manager;
+    static auto* const manager = new Manager(argc, argv);
+    std::signal(SIGINT, [](int) { manager->terminate(); });
+    return manager;
 }
 
 void Manager::setModuleInitProc(InitProc procedure) {
@@ -181,10 +183,14 @@ void Manager::setModuleInitProc(InitProc procedure) {
 }
 
 bool Manager::activateManager() {
-    return m_runtime && rt::Attempt([this] { m_runtime->Activate(m_initProc); });
+    if (m_runtime && !rt::Attempt([this] { m_runtime->Activate(m_initProc); })) {
+        m_runtime.reset();
+    }
+    return m_runtime != nullptr;
 }
 
 void Manager::runManager(bool noBlock) {
+    RequireRuntime();
     if (!noBlock) {
         join();
     }
@@ -208,8 +214,16 @@ void Manager::terminate() {
 }
 
 void Manager::join() {
+    RequireRuntime();
     m_terminated.wait(false);
     m_runtime.reset();
+}
+
+void Manager::RequireRuntime() const {
+    if (!m_runtime) {
+        rt::Report("the manager is not active");
+        std::abort();
+    }
 }
 
 }  // namespace RTC

@@ -16,6 +16,10 @@ namespace {
 // A slow name server gets many short calls rather than one long one, which would hold up the program's exit.
 constexpr int kBindAttempts = 40;
 
+// Likewise a name's holder, which has a second in all.
+constexpr int kProbeAttempts = 20;
+constexpr std::chrono::milliseconds kProbeTimeout{50};
+
 CosNaming::Name PathOf(const ComponentName& name) {
     CosNaming::Name path;
     path.length(2);
@@ -26,12 +30,49 @@ CosNaming::Name PathOf(const ComponentName& name) {
     return path;
 }
 
+bool Answers(CORBA::Object_ptr holder, const std::stop_token& stop) {
+    if (CORBA::is_nil(holder)) {
+        return false;
+    }
+    omniORB::setClientCallTimeout(holder, static_cast<CORBA::ULong>(kProbeTimeout.count()));
+    for (int attempt = 0; attempt < kProbeAttempts && !stop.stop_requested(); ++attempt) {
+        try {
+            return !holder->_non_existent();
+        } catch (const CORBA::TIMEOUT&) {
+            // It may be only slow.
+        } catch (const CORBA::SystemException&) {
+            break;
+        }
+    }
+    return false;
+}
+
+// Whether the name is the object's afterwards.
+bool Claim(const NameServer& server, const ComponentName& name, CORBA::Object_ptr object,
+           const std::stop_token& stop) {
+    if (server.Bind(name, object)) {
+        return true;
+    }
+    const CORBA::Object_var holder = server.Resolve(name);
+    if (object->_is_equivalent(holder)) {
+        return true;  // An earlier attempt has arrived after all.
+    }
+    if (Answers(holder, stop)) {
+        Report("another program holds the name " + name.instance + ", so this one cannot be connected");
+        return false;
+    }
+    if (stop.stop_requested()) {
+        return false;
+    }
+    server.Rebind(name, object);
+    return true;
+}
+
 bool BindPatiently(const NameServer& server, const ComponentName& name, CORBA::Object_ptr object,
                    const std::stop_token& stop) {
     for (int attempt = 1; !stop.stop_requested(); ++attempt) {
         try {
-            server.Bind(name, object);
-            return true;
+            return Claim(server, name, object, stop);
         } catch (const CORBA::Exception& error) {
             if (CORBA::TIMEOUT::_downcast(&error) == nullptr || attempt == kBindAttempts) {
                 Report("no name server at " + server.Address() + " (" + error._name() + "), so " +
@@ -75,7 +116,7 @@ CORBA::Object_var NameServer::Resolve(const ComponentName& name) const {
     }
 }
 
-void NameServer::Bind(const ComponentName& name, CORBA::Object_ptr object) const {
+bool NameServer::Bind(const ComponentName& name, CORBA::Object_ptr object) const {
     CosNaming::Name context = PathOf(name);
     context.length(1);
     try {
@@ -83,6 +124,15 @@ void NameServer::Bind(const ComponentName& name, CORBA::Object_ptr object) const
     } catch (const CosNaming::NamingContext::AlreadyBound&) {
         // All components of a machine share the context.
     }
+    try {
+        m_root->bind(PathOf(name), object);
+        return true;
+    } catch (const CosNaming::NamingContext::AlreadyBound&) {
+        return false;
+    }
+}
+
+void NameServer::Rebind(const ComponentName& name, CORBA::Object_ptr object) const {
     m_root->rebind(PathOf(name), object);
 }
 

@@ -26,8 +26,11 @@ public:
     // Nil if the name is not bound.
     CORBA::Object_var Resolve(const ComponentName& name) const;
 
+    // False if the name is bound already.
+    bool Bind(const ComponentName& name, CORBA::Object_ptr object) const;
+
     // Replaces an earlier binding, such as a killed process leaves behind.
-    void Bind(const ComponentName& name, CORBA::Object_ptr object) const;
+    void Rebind(const ComponentName& name, CORBA::Object_ptr object) const;
 
     // Leaves the name alone if another object has taken it over.
     void Unbind(const ComponentName& name, CORBA::Object_ptr object) const;
@@ -39,8 +42,8 @@ private:
     CosNaming::NamingContext_var m_root;
 };
 
-// Binds the name, and unbinds it when the returned thread is stopped. On a thread of its own, so that a name
-// server that is slow or frozen does not delay the program's start.
+// Binds the name, unless its holder still answers, and unbinds it when the returned thread is stopped. On a
+// thread of its own, so that a slow or frozen name server or holder does not delay the program's start.
 std::jthread HoldName(const NameServer& server, const ComponentName& name, const CORBA::Object_var& object);
 
 }  // namespace rt

@@ -21,13 +21,13 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     RTC::Manager* manager = RTC::Manager::init(argc, argv);
-    const bool activated = manager->activateManager();
-    if (activated) {
-        manager->runManager(true);
-        int received = 0;
-        sigwait(&stopSignals, &received);
+    if (!manager->activateManager()) {
+        return EXIT_FAILURE;
     }
+    manager->runManager(true);
+    int received = 0;
+    sigwait(&stopSignals, &received);
     manager->terminate();
     manager->join();
-    return activated ? EXIT_SUCCESS : EXIT_FAILURE;
+    return EXIT_SUCCESS;
 }

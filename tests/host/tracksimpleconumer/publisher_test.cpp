@@ -11,7 +11,6 @@
 namespace support {
 namespace {
 
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 const ObjectInfo kPerson{"person1", "floor", 1100, 6800, 0, 0.5, -1000.0, 0.0};
@@ -175,6 +174,10 @@ TEST_F(ConnectedPublisherTest, ExitsWhileProviderAndNameServerAreFrozen) {
     EXPECT_EQ(publisher.Finish(), 0);
 }
 
+TEST_F(PublisherTest, EndsWithItsOwnCodeWhenTheShutdownNeverDoes) {
+    EXPECT_EQ(ChildProcess({PUBLISHING_PROGRAM, "--stuck"}, network.Folder()).Wait(), 7);
+}
+
 TEST_F(PublisherTest, StartsWhileTheNameServerIsFrozenAndIsFoundOnceItThaws) {
     network.NameServer().Freeze();
     PublishingProgram shortLived(network);
@@ -190,10 +193,12 @@ TEST_F(PublisherTest, StartsWhileTheNameServerIsFrozenAndIsFoundOnceItThaws) {
 
 TEST_F(PublisherTest, RunsWithoutANameServerOrAManager) {
     network.NameServer().Kill();
+    const std::string notPublished = "[^\n]*\n[^\n]*nothing will be published";
     const std::pair<std::string, std::string> cases[] = {
         {"", "no name server"},
-        {"corba.endpoints: nonsense", "cannot listen"},
-        {"manager.modules.preload: Absent.so", "no module"},
+        {"corba.endpoints: nonsense", "cannot listen" + notPublished},
+        {"manager.modules.preload: Absent.so", "no module" + notPublished},
+        {"manager.components.precreate: Absent", "no loaded module" + notPublished},
     };
     for (const auto& [lines, error] : cases) {
         network.WriteConfig("rtc.conf", lines);
@@ -201,8 +206,7 @@ TEST_F(PublisherTest, RunsWithoutANameServerOrAManager) {
         EXPECT_TRUE(Eventually([&] { return publisher.ErrorLines() > 0; }));
         publisher.Publish(kPerson, 10);
         EXPECT_EQ(publisher.Finish(), 0);
-        EXPECT_THAT(publisher.Errors(), HasSubstr(error));
-        EXPECT_EQ(publisher.ErrorLines(), 1);
+        EXPECT_THAT(publisher.Errors(), testing::MatchesRegex("[^\n]*" + error + "[^\n]*\n"));
     }
 }
 

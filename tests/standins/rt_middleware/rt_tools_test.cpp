@@ -47,13 +47,23 @@ TEST_F(RtToolsTest, ManagerBindsItsComponentUntilASignalEndsIt) {
     }
 }
 
-TEST_F(RtToolsTest, ManagerLeavesItsNameToASuccessor) {
+TEST_F(RtToolsTest, ANameStaysWithItsHolderAsLongAsThatAnswers) {
     ChildProcess first(network.ManagerCommand("Sorrelin"));
     client.AwaitName("Sorrelin0");
     const std::string firstIor = IorOf("Sorrelin0");
-    const ChildProcess second(network.ManagerCommand("Sorrelin"));
+    ChildProcess newcomer(network.ManagerCommand("Sorrelin"));
+    ASSERT_TRUE(Eventually([&] { return newcomer.Errors().ends_with('\n'); }));
+    newcomer.Signal(SIGTERM);
+    EXPECT_EQ(newcomer.Wait(), 0);
+    EXPECT_EQ(newcomer.Errors(),
+              "rt-manager: another program holds the name Sorrelin0, so this one cannot be connected\n");
+    EXPECT_EQ(IorOf("Sorrelin0"), firstIor);
+
+    first.Freeze();
+    const ChildProcess successor(network.ManagerCommand("Sorrelin"));
     ASSERT_TRUE(Eventually([&] { return IorOf("Sorrelin0") != firstIor; }));
 
+    first.Thaw();
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0);
     EXPECT_FALSE(CORBA::is_nil(client.Resolve("Sorrelin0")));

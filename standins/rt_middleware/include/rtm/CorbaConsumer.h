@@ -1,6 +1,6 @@
 #pragma once
 
-#include <omniORB4/CORBA.h>
+// As with an installed middleware, omniORB4/CORBA.h must have been included.
 
 namespace RTC {
 

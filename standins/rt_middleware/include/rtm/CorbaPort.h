@@ -1,5 +1,7 @@
 #pragma once
 
+#include <omniORB4/CORBA.h>
+
 #include <rtm/CorbaConsumer.h>
 
 #include <string>

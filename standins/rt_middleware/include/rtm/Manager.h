@@ -10,6 +10,9 @@ namespace RTC {
 
 // The process's one manager: it owns the ORB and the components. Nothing here throws: a failure gets one line
 // on the error stream. terminate() may be called from any thread, all else from one thread at a time.
+//
+// It has an installed middleware's awkward habits, so that what works here works there: it takes SIGINT, it
+// never shuts itself down, and to run or join it after a failed activation aborts the process.
 class Manager {
 public:
     using InitProc = void (*)(Manager*);
@@ -17,7 +20,7 @@ public:
     using DeleteProc = void (*)(RTObject_impl*);
 
     // Reads the configuration ("-f FILE", else ./rtc.conf, else defaults) and starts the ORB. If that fails,
-    // there is a manager all the same, whose activation fails.
+    // there is a manager all the same, whose activation fails. From now on SIGINT calls terminate().
     static Manager* init(int argc, char** argv);
 
     void setModuleInitProc(InitProc procedure);
@@ -47,8 +50,11 @@ private:
     Manager(int argc, char** argv);
     ~Manager();
 
+    void RequireRuntime() const;
+
     InitProc m_initProc = nullptr;
-    std::unique_ptr<Runtime> m_runtime;  // Null if the start failed, and after the shutdown.
+    std::unique_ptr<Runtime>
+        m_runtime;  // Null if the start or the activation failed, and after the shutdown.
     std::atomic<bool> m_terminated = false;
 };
 
