@@ -27,8 +27,13 @@ OutputFile::OutputFile(std::filesystem::path path, std::string_view firstRecord)
 
 OutputFile::OutputFile(std::filesystem::path path, const std::function<void(OutputFile&)>& fill)
     : m_path(std::move(path)) {
-    std::error_code ignored;  // Without its folder, creating the file fails and says why.
-    std::filesystem::create_directories(m_path.parent_path(), ignored);
+    std::error_code error;
+    if (m_path.has_parent_path()) {
+        std::filesystem::create_directories(m_path.parent_path(), error);
+    }
+    if (error) {
+        throw FileError("create", m_path, error.message());
+    }
 
     const std::string draft = m_path.string() + ".new";
     m_file = Descriptor(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
@@ -41,7 +46,7 @@ OutputFile::OutputFile(std::filesystem::path path, const std::function<void(Outp
             throw FileError("create", m_path, LastError());
         }
     } catch (const FileError&) {
-        std::filesystem::remove(draft, ignored);
+        std::filesystem::remove(draft, error);
         throw;
     }
 }

@@ -23,9 +23,7 @@ void Controller::Connect() {
         return;
     }
     Disconnect();  // Joins a thread that has ended on a failure.
-    if (m_document.m_playing) {
-        m_player.Stop();
-    }
+    m_player.GiveWay();
     m_commRun = true;
     m_updateRun = true;
     m_document.m_connectedCount = 0;
@@ -48,12 +46,20 @@ void Controller::RunWorkers(const PerNode<std::string>& addresses, const std::st
     if (m_connections.Open(addresses, m_commRun)) {
         const std::jthread updateThread(
             [&] { UpdateThreadProc(m_filter, m_updateRun, m_document, m_observer, timeStamp); });
-        CommThreadProc(m_connections, m_commRun, m_document, m_observer,
-                       [&] { m_recorder.WriteStreamFrame(); });
+        CommThreadProc(m_connections, m_commRun, m_document, m_observer, [&] {
+            m_nodesFeedTracker = true;
+            m_recorder.WriteStreamFrame();
+        });
+        m_nodesFeedTracker = false;
         m_updateRun = false;
     }
     m_document.m_running = false;  // From here on the filter belongs to the player.
     m_observer.StateChanged();
+    m_observer.RequestRedraw();  // It publishes that nobody is tracked any more.
+}
+
+bool Controller::IsTracking() const {
+    return m_player.FeedsTracker() || (m_nodesFeedTracker && m_document.m_viewMode == kTrackingMode);
 }
 
 void Controller::StartRecording() {

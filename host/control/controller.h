@@ -30,6 +30,10 @@ public:
 
     bool HasConnection(int node) const { return m_connections.IsOpen(node); }
 
+    /// Whether the tracker is being fed: by the nodes in tracking mode, or by a running or paused playback.
+    /// A redraw is requested when that ends, unless by a change of the view mode.
+    bool IsTracking() const;
+
     void StartRecording();
     void StopRecording() { m_recorder.Stop(); }
 
@@ -56,6 +60,7 @@ private:
     TimeStamps m_timeStamps;
     std::atomic<bool> m_commRun;
     std::atomic<bool> m_updateRun;
+    std::atomic<bool> m_nodesFeedTracker;  // From a connection's first tracking pass to its end.
     std::thread m_commThread;
 };
 

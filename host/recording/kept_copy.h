@@ -11,8 +11,12 @@ class KeptCopy {
 public:
     explicit KeptCopy(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
-    /// The first `fileCount` working files will not change any more. A failure waits for Complete.
+    /// The first `fileCount` working files will not change any more. They are copied if the disk has
+    /// ample room. A failure waits for Complete.
     void CopyAhead(int fileCount);
+
+    /// Removes what was copied ahead, and leaves all copying to Complete. False if none had begun.
+    bool GiveUpRoom();
 
     /// Copies what is still missing of the first `fileCount`. Throws FileError.
     void Complete(int fileCount);

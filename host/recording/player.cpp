@@ -7,7 +7,16 @@ namespace host {
 
 void Player::Stop() {
     m_reader.reset();
+    GiveWay();
+}
+
+void Player::GiveWay() {
+    if (m_document.m_playing) {
+        m_reader.reset();
+    }
+    m_feedsTracker = false;
     SetPlaying(false);
+    m_observer.RequestRedraw();
 }
 
 void Player::ReadStreamFrame() {
@@ -18,7 +27,7 @@ void Player::ReadStreamFrame() {
         if (!m_reader->AtEnd()) {
             TrackNextFrame();
         }
-        if (m_reader->AtEnd()) {
+        if (m_reader->AtEnd() && m_document.m_playing) {
             Stop();
         }
     } catch (const FormatError&) {
@@ -47,6 +56,7 @@ void Player::TrackNextFrame() {
     const auto start = std::chrono::steady_clock::now();
     m_filter.Update(m_document);
     WriteUpdateTime(*m_updateTimes, start);
+    m_feedsTracker = true;
     m_observer.RequestRedraw();
 }
 

@@ -25,8 +25,14 @@ public:
     /// Goes back to the start.
     void Stop();
 
-    /// Puts the next frame's measurements into the document and tracks them. Stops after the last frame,
-    /// and with a message at a damaged one.
+    /// Leaves the tracker to the nodes. A running playback stops, a paused one keeps its position.
+    void GiveWay();
+
+    /// Whether the targets are those of a playback that is running or paused.
+    bool FeedsTracker() const { return m_feedsTracker; }
+
+    /// Puts the next frame's measurements into the document and tracks them. After the last frame a running
+    /// playback stops, and a step reads nothing. Stops with a message at a damaged frame.
     void ReadStreamFrame();
 
 private:
@@ -37,6 +43,7 @@ private:
     CParticleFilter& m_filter;
     Observer& m_observer;
     std::optional<StreamReader> m_reader;
+    bool m_feedsTracker = false;
     StreamFrame m_frame;
     std::optional<LogFile> m_updateTimes;  // One for the whole run of the program.
 };

@@ -1,23 +1,47 @@
 #include "host/recording/recorder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
 #include <utility>
 
 namespace host {
+namespace {
+
+void CreateFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (create_directories(folder, error); error) {
+        throw FileError("create", folder, error.message());
+    }
+}
+
+/// The lock ends with its descriptor, and so also with a killed process. A file system that has no locks is
+/// no reason not to record.
+Descriptor LockStreamFolder() {
+    CreateFolder(kStreamFolder);
+    Descriptor folder(::open(kStreamFolder, O_RDONLY | O_CLOEXEC));
+    if (::flock(folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw FileError("record into", kStreamFolder, "another recording is using that folder");
+    }
+    return folder;
+}
+
+}  // namespace
 
 void Recorder::Start() {
     if (m_document.m_recording) {
         return;
     }
-    const std::filesystem::path folder = std::filesystem::path(kStreamFolder) / m_timeStamps.Next();
-    std::error_code error;
-    if (create_directories(folder, error); error) {
-        m_observer.ShowMessage(FileError("create", folder, error.message()).what());
-        return;
-    }
-    {
+    try {
+        Descriptor folderLock = LockStreamFolder();
+        const std::filesystem::path folder = std::filesystem::path(kStreamFolder) / m_timeStamps.Next();
+        CreateFolder(folder);
         const std::lock_guard lock(m_mutex);
-        m_current = Recording{KeptCopy(folder)};
+        m_current = Recording{std::move(folderLock), KeptCopy(folder)};
         m_document.m_recording = true;
+    } catch (const FileError& error) {
+        m_observer.ShowMessage(error.what());
     }
     m_observer.StateChanged();
 }
@@ -36,7 +60,7 @@ void Recorder::WriteStreamFrame() {
     }
     CaptureFrame();
     try {
-        m_current->writer.Append(m_frame);
+        AppendFrame();
         m_current->copy.CopyAhead(m_current->writer.FileCount() - 1);
     } catch (const FileError& error) {
         Finish(std::move(lock), std::string(error.what()) + "\nThe recording has stopped.\n");
@@ -52,6 +76,18 @@ void Recorder::CaptureFrame() {
         if (target) {
             m_frame.persons.push_back(*target);
         }
+    }
+}
+
+/// On a full disk the copies go first: they can be made again, and the frames cannot.
+void Recorder::AppendFrame() {
+    try {
+        m_current->writer.Append(m_frame);
+    } catch (const FileError&) {
+        if (!m_current->copy.GiveUpRoom()) {
+            throw;
+        }
+        m_current->writer.Append(m_frame);
     }
 }
 

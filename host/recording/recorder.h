@@ -14,6 +14,7 @@ namespace host {
 
 /// Records into the working files in "stream", and keeps a copy of each recording in a folder named after
 /// its start. Sets and clears `m_recording`. A failure ends the recording with one message.
+/// Only one recording at a time, of whichever process, can use the working files.
 class Recorder {
 public:
     Recorder(ChostDoc& document, Observer& observer) : m_document(document), m_observer(observer) {}
@@ -27,11 +28,13 @@ public:
 
 private:
     struct Recording {
+        Descriptor folderLock;
         KeptCopy copy;
         StreamWriter writer{kStreamFolder};
     };
 
     void CaptureFrame();
+    void AppendFrame();
     void Finish(std::unique_lock<std::mutex> lock, std::string problem);
 
     ChostDoc& m_document;

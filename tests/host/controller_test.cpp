@@ -99,6 +99,7 @@ TEST_F(Host, TracksLogsRecordsAndReplays) {
     ASSERT_TRUE(TracksEveryone());
     m_controller.reset();  // As closing the window does.
     EXPECT_FALSE(m_document.m_running || m_document.m_recording);
+    EXPECT_EQ(m_site.Count(3, "e"), 0) << "only an empty room needs the keep-alive";
 
     ASSERT_EQ(FilesIn("tracking").size(), 1);
     const fs::path log = FilesIn("tracking")[0];
@@ -156,6 +157,7 @@ TEST_F(Host, SetUpModeNeitherTracksNorRecordsUntilItIsLeft) {
     EXPECT_EQ(m_site.Count(0, "f"), 0);
     EXPECT_THAT(Persons(), IsEmpty());
     EXPECT_FALSE(fs::exists("stream/stream0.qzks"));
+    EXPECT_FALSE(m_controller->IsTracking());
 
     m_document.m_viewMode = kTrackingMode;
     EXPECT_TRUE(TracksEveryone());
@@ -279,6 +281,32 @@ TEST_F(Host, RecordingResetsAPausedPlaybackAndConnectStopsARunningOne) {
     m_controller->Play();
     m_controller->Connect();
     EXPECT_FALSE(m_document.m_playing);
+}
+
+TEST_F(Host, TrackingEndsWithWhatFeedsItAndARedrawFollows) {
+    m_controller->StartRecording();
+    m_controller->Connect();
+    ASSERT_TRUE(Receives(3, "r", 10));
+    EXPECT_TRUE(m_controller->IsTracking());
+    m_controller->StopEverything();
+    EXPECT_FALSE(m_controller->IsTracking());
+
+    m_controller->Play();
+    m_controller->NextFrame();
+    m_controller->Pause();
+    EXPECT_TRUE(m_controller->IsTracking());
+
+    // Neither the paused playback nor nodes that have not yet answered feed it. In set-up mode nothing else
+    // asks for a redraw.
+    m_document.m_viewMode = kSetupMode;
+    m_site.Script(0, "d64", {""});
+    m_controller->Connect();
+    EXPECT_FALSE(m_controller->IsTracking());
+    ASSERT_TRUE(Eventually([&] { return m_site.Count(0, "d64") == 2; }));
+    m_witness.redraws = 0;
+    m_site.SwitchOff(0);
+    EXPECT_TRUE(Eventually([&] { return m_witness.redraws > 0; }));
+    EXPECT_FALSE(m_controller->IsTracking());
 }
 
 }  // namespace

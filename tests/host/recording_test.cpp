@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <numeric>
 #include <random>
 
 #include "host/recording/player.h"
@@ -41,6 +42,12 @@ std::vector<int> Tags(const fs::path& folder) {
         reader.Read(*frame);
         tags.push_back(frame->measurements.m_nodeActive[0]);
     }
+    return tags;
+}
+
+std::vector<int> TagsFromZero(int count) {
+    std::vector<int> tags(count);
+    std::iota(tags.begin(), tags.end(), 0);
     return tags;
 }
 
@@ -110,14 +117,14 @@ TEST_F(Streams, FrameHasItsLayoutAndOnlyItsMeasurementsComeBack) {
 
 TEST_F(Streams, LongRecordingGoesOnInANewFileAndTheNextRecordingReplacesIt) {
     m_recorder.Start();
-    Record(0, 10'002);
+    Record(0, 20'003);
     const fs::path first = FilesIn("stream")[0];
-    EXPECT_TRUE(support::Eventually([&] { return exists(first / "stream0.qzks"); }))
+    EXPECT_TRUE(support::Eventually([&] { return exists(first / "stream1.qzks"); }))
         << "not left for the stop";
     m_recorder.Stop();
     EXPECT_EQ(ReadFile(first / "stream0.qzks").substr(0, 12), Header(10'001));
-    EXPECT_EQ(ReadFile(first / "stream1.qzks"), Header(1) + EmptyFrame(10'001));
-    EXPECT_EQ(Tags("stream").size(), 10'002);
+    EXPECT_EQ(ReadFile(first / "stream2.qzks"), Header(1) + EmptyFrame(20'002));
+    EXPECT_EQ(Tags("stream"), TagsFromZero(20'003));
     fs::rename("stream/stream1.qzks", "stream/stream5.qzks");
     EXPECT_EQ(Tags("stream").size(), 10'001);  // A full file needs no successor.
 
@@ -130,7 +137,7 @@ TEST_F(Streams, LongRecordingGoesOnInANewFileAndTheNextRecordingReplacesIt) {
     const std::vector<fs::path> entries = FilesIn("stream");
     ASSERT_THAT(entries,
                 ElementsAre(first, testing::_, testing::_, "stream/stream0.qzks", "stream/stream1.qzks.bak"));
-    EXPECT_EQ(Tags(first).size(), 10'002);
+    EXPECT_EQ(Tags(first), TagsFromZero(20'003));
     EXPECT_THAT(FilesIn(entries[1]), IsEmpty());
     EXPECT_THAT(Tags(entries[2]), ElementsAre(7, 8));
     EXPECT_THAT(m_witness.TakeMessages(), IsEmpty());
@@ -152,7 +159,7 @@ TEST_F(Streams, FailedCreateOrCopyIsReportedAndLosesNothingEarlier) {
     WriteFile("stream", "in the way");
     m_recorder.Start();
     EXPECT_FALSE(m_document.m_recording);
-    EXPECT_THAT(m_witness.TakeMessages(), ElementsAre(HasSubstr("Cannot create stream/")));
+    EXPECT_THAT(m_witness.TakeMessages(), ElementsAre(HasSubstr("Cannot create stream: ")));
     fs::remove("stream");
 
     m_recorder.Start();
@@ -172,11 +179,48 @@ TEST_F(Streams, FailedCreateOrCopyIsReportedAndLosesNothingEarlier) {
 
 TEST_F(Streams, CopyThatFailedInTheBackgroundIsTriedAgainAndThenReported) {
     WriteFile("stream/stream0.qzks", "full");
+    WriteFile("stream/stream1.qzks", "full");
+    WriteFile("kept/stream1.qzks/in the way", "");
     KeptCopy copy("kept");
     copy.CopyAhead(2);
-    EXPECT_THAT([&] { copy.Complete(2); },
-                testing::ThrowsMessage<FileError>(HasSubstr("stream/stream1.qzks")));
-    EXPECT_THAT(FilesIn("kept"), ElementsAre("kept/stream0.qzks"));
+    EXPECT_THAT([&] { copy.Complete(2); }, testing::ThrowsMessage<FileError>(HasSubstr("kept/stream1.qzks")));
+    EXPECT_THAT(FilesIn("kept"), ElementsAre("kept/stream0.qzks", "kept/stream1.qzks"));
+}
+
+TEST_F(Streams, NothingIsCopiedAheadOnADiskThatIsGettingFull) {
+    WriteFile("stream/stream0.qzks", "");
+    fs::resize_file("stream/stream0.qzks",
+                    fs::space("stream").available / 2);  // A hole, which takes no room.
+    const support::FileSizeLimit shouldItTry(0);
+    KeptCopy("kept").CopyAhead(1);
+    EXPECT_FALSE(fs::exists("kept"));
+}
+
+TEST_F(Streams, FullDiskCostsTheCopiesMadeAheadAndNoFrame) {
+    m_recorder.Start();
+    const fs::path kept = FilesIn("stream")[0];
+    fs::create_symlink("/dev/full", "stream/stream2.qzks.new");  // For the first try at the third file.
+    Record(0, 20'004);
+    EXPECT_TRUE(m_document.m_recording);
+    EXPECT_THAT(FilesIn(kept), IsEmpty());
+    m_recorder.Stop();
+    EXPECT_EQ(Tags(kept), TagsFromZero(20'004));
+    EXPECT_THAT(m_witness.TakeMessages(), IsEmpty());
+}
+
+TEST_F(Streams, SecondRecordingInTheFolderIsRefusedUntilTheFirstHasEnded) {
+    ChostDoc otherDocument;
+    Recorder other(otherDocument, m_witness);
+    m_recorder.Start();
+    Record(1, 2);
+    other.Start();
+    other.WriteStreamFrame();
+    EXPECT_FALSE(otherDocument.m_recording);
+    EXPECT_THAT(m_witness.TakeMessages(), ElementsAre(HasSubstr("another recording")));
+    m_recorder.Stop();
+    EXPECT_THAT(Tags(FilesIn("stream")[0]), ElementsAre(1, 2));
+    other.Start();
+    EXPECT_TRUE(otherDocument.m_recording);
 }
 
 TEST_F(Streams, KilledRecorderLeavesFilesThatPlayToTheirLastCountedFrame) {
@@ -197,6 +241,8 @@ TEST_F(Streams, KilledRecorderLeavesFilesThatPlayToTheirLastCountedFrame) {
         const std::vector<int> tags = Tags("stream");
         ASSERT_EQ(tags.back() + 1, tags.size());
     }
+    m_recorder.Start();
+    EXPECT_TRUE(m_document.m_recording) << "a killed recorder keeps nobody out";
 }
 
 TEST_F(Streams, PlaybackPausesStepsStopsAndEndsQuietly) {
@@ -211,8 +257,8 @@ TEST_F(Streams, PlaybackPausesStepsStopsAndEndsQuietly) {
     EXPECT_THAT((std::array{Step(), Step()}), ElementsAre(1, 2));
     EXPECT_TRUE(m_document.m_playing);
     EXPECT_EQ(Step(), 3);
-    EXPECT_FALSE(m_document.m_playing);
-    EXPECT_EQ(Step(), 1);
+    EXPECT_FALSE(m_document.m_playing || m_player.FeedsTracker());
+    EXPECT_THAT((std::array{Step(), Step(), Step(), Step()}), ElementsAre(1, 2, 3, 3));
 
     m_player.Stop();
     WriteFile("stream/stream0.qzks", Header(0));
@@ -224,7 +270,7 @@ TEST_F(Streams, PlaybackPausesStepsStopsAndEndsQuietly) {
                 ElementsAre(testing::ResultOf(
                     [](const fs::path& path) { return path.string(); },
                     testing::MatchesRegex(R"(updatetime/updatetime_offline\([0-9]{14}\)\.txt)"))));
-    EXPECT_EQ(support::LogLines(FilesIn("updatetime")[0]).size(), 6);
+    EXPECT_EQ(support::LogLines(FilesIn("updatetime")[0]).size(), 8);
 }
 
 TEST_F(Streams, DamagedFrameEndsPlaybackAndNeverReachesTheDocument) {

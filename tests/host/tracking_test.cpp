@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
 
 #include <map>
 #include <memory>
@@ -115,6 +116,12 @@ TEST_F(Filter, PersonIsShownAndOutlivesTheMeasurementsBy21Cycles) {
     EXPECT_EQ(m_tracks.m_grid[65][15], 0.0);
     Step();
     EXPECT_EQ(CountTargets(m_tracks.m_targets), 0);
+
+    Step(50);  // With nothing to follow the particles drift, but leave the floor only by their jitter.
+    for (const Point& place : std::span(m_tracks.particles.m_particlePos).first(2000)) {
+        ASSERT_LT(std::abs(place[0]), kFloorWidthMm / 2 + 100);
+        ASSERT_LT(std::abs(place[1]), kFloorDepthMm / 2 + 100);
+    }
 }
 
 class Association : public testing::Test {
@@ -170,6 +177,11 @@ TEST(Clustering, NearGroupsMergeAndEmptyCentresDropOut) {
     std::vector<int> labels;
     std::ranges::transform(set, std::back_inserter(labels), &Particle::label);
     EXPECT_THAT(labels, ElementsAre(1, 1, 1, 2, 3));
+
+    // Only the centre of the larger group reaches the third, whether it comes first or second.
+    set = {{.x = 0}, {.x = 900}, {.x = 900}, {.x = 1850}};
+    EXPECT_EQ(ClusterParticles(RankByWeight(set), {{0, 0}, {900, 0}, {1850, 0}}), 1);
+    EXPECT_EQ(ClusterParticles(RankByWeight(set), {{900, 0}, {0, 0}, {1850, 0}}), 1);
 }
 
 TEST(ShortCuts, NearestSiteAgreesWithAFullSearch) {
@@ -242,6 +254,13 @@ TEST(Logs, KeepWholeLinesAndReportAFailureOnce) {
     LogFile("folder/log.txt/other.txt", witness).WriteLine("lost");
     EXPECT_THAT(witness.TakeMessages(),
                 ElementsAre(testing::StartsWith("Cannot create folder/log.txt/other.txt: ")));
+
+    std::filesystem::permissions(".", std::filesystem::perms{0555});
+    const int user = setfsuid(65534);  // Root could write there all the same.
+    LogFile("new/log.txt", witness).WriteLine("lost");
+    setfsuid(user);
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    EXPECT_THAT(witness.TakeMessages(), ElementsAre("Cannot create new/log.txt: Permission denied"));
 }
 
 }  // namespace
