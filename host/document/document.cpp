@@ -1,10 +1,8 @@
 #include "host/document/document.h"
 
 #include <iostream>
-#include <memory>
 
 #include "host/common/file.h"
-#include "host/document/document_file.h"
 
 namespace host {
 
@@ -18,7 +16,7 @@ ChostDoc::ChostDoc() {
 
 ChostDoc::~ChostDoc() {
     try {
-        Settings{m_nodeIp, ActiveFlags(), m_viewMode}.Write();
+        WriteSettings();
     } catch (const FileError& error) {
         std::cerr << error.what() << '\n';  // The window is gone by now.
     }
@@ -46,13 +44,17 @@ void ChostDoc::OnNewDocument() {
     contents->tracks.particles.m_particleLabel = {};
 }
 
-void ChostDoc::Load(const std::filesystem::path& path) {
-    const auto file = std::make_unique<DocumentFile>();
+std::unique_ptr<DocumentFile> ChostDoc::Read(const std::filesystem::path& path) const {
+    auto file = std::make_unique<DocumentFile>();
     file->nodes = Lock()->nodes;
     file->Read(path);
-    Lock()->nodes = file->nodes;
-    m_connectedCount = file->connectedCount;
-    m_viewMode = file->viewMode;
+    return file;
+}
+
+void ChostDoc::Load(const DocumentFile& file) {
+    Lock()->nodes = file.nodes;
+    m_connectedCount = file.connectedCount;
+    m_viewMode = file.viewMode;
 }
 
 void ChostDoc::Save(const std::filesystem::path& path) const {
@@ -61,6 +63,10 @@ void ChostDoc::Save(const std::filesystem::path& path) const {
     file->connectedCount = m_connectedCount;
     file->viewMode = m_viewMode;
     file->Write(path);
+}
+
+void ChostDoc::WriteSettings() const {
+    Settings{m_nodeIp, ActiveFlags(), m_viewMode}.Write();
 }
 
 }  // namespace host

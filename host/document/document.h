@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "host/document/contents.h"
+#include "host/document/document_file.h"
 #include "host/document/settings.h"
 
 namespace host {
@@ -41,15 +43,21 @@ public:
     /// No worker thread, recording or playback may be running.
     void OnNewDocument();
 
-    /// Takes the contents of a ".qzk" file, on the same condition. Throws FileError and changes nothing.
-    void Load(const std::filesystem::path& path);
+    /// Reads and checks a ".qzk" file, at any time. Throws FileError.
+    std::unique_ptr<DocumentFile> Read(const std::filesystem::path& path) const;
+
+    /// Takes what Read gave, on the same condition as OnNewDocument.
+    void Load(const DocumentFile& file);
 
     /// Throws FileError and leaves an earlier file of that name as it was.
     void Save(const std::filesystem::path& path) const;
 
+    /// Throws FileError.
+    void WriteSettings() const;
+
     PerNode<std::string> m_nodeIp;  // For the UI thread only.
 
-    std::atomic<int> m_viewMode;  // Settings and document files may hold modes that have no name.
+    std::atomic<int> m_viewMode;  // The settings may hold a mode that has no name.
     std::atomic<int> m_connectedCount;
     std::atomic<bool> m_running;
     std::atomic<bool> m_showNodeImages;

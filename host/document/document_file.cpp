@@ -8,6 +8,7 @@
 
 #include "host/common/archive.h"
 #include "host/common/file.h"
+#include "host/document/settings.h"
 
 namespace host {
 namespace {
@@ -43,7 +44,8 @@ void Serialize(auto& archive, auto& file) {
     }
     archive.Count(survey.m_trackCount, kMaxTargets);
     archive.Count(survey.m_mergedMapCount, kMaxMergedMapPoints);
-    archive.Values(file.connectedCount, file.viewMode);
+    archive.Count(file.connectedCount, kNodeCount);
+    archive.Values(file.viewMode);
 }
 
 }  // namespace
@@ -59,6 +61,9 @@ void DocumentFile::Read(const std::filesystem::path& path) {
         Serialize(archive, *this);
     } catch (const FormatError& error) {
         throw FileError("open", path, input.bad() ? "the file cannot be read" : error.what());
+    }
+    if (viewMode != kSetupMode && viewMode != kTrackingMode) {
+        throw FileError("open", path, "the view mode is unknown");
     }
 }
 

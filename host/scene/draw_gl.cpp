@@ -86,7 +86,6 @@ bool CDrawGL::Init(const FindEntryPoint& find) {
     glGenTextures(kNodeCount, m_projectors.largeImageTextures.data());
     glAlphaFunc(GL_GREATER, 0.5F);
     SetLights();
-    m_colours = MakeColourTable();
     return true;
 }
 

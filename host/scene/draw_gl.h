@@ -16,7 +16,7 @@ public:
     using FindEntryPoint = std::function<EntryPoint(const char* name)>;
 
     /// Returns false when the multitexture extension is missing. The scenes are then drawn without
-    /// textures, lights or the persons' colours.
+    /// textures or lights.
     bool Init(const FindEntryPoint& find);
 
     /// In pixels.
@@ -26,7 +26,7 @@ public:
 
 private:
     ImageProjectors m_projectors;
-    ColourTable m_colours{};
+    ColourTable m_colours = MakeColourTable();
 };
 
 }  // namespace host

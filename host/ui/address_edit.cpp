@@ -30,6 +30,7 @@ AddressEdit::AddressEdit(const Ipv4Address& address, QWidget* parent) : QFrame(p
         field->setValidator(octet);
         field->installEventFilter(this);
         row->addWidget(field);
+        connect(field, &QLineEdit::selectionChanged, this, [this] { m_justMovedOn = false; });
         connect(field, &QLineEdit::textEdited, this, [this, i] {
             m_movedOnByItself = m_fields[i]->cursorPosition() == 3;
             if (m_movedOnByItself) {
@@ -47,11 +48,22 @@ Ipv4Address AddressEdit::Address() const {
 }
 
 bool AddressEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->text() != ".") {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    const std::size_t field = std::ranges::find(m_fields, watched) - m_fields.begin();
+    const bool atStart =
+        m_fields[field]->hasSelectedText() ? m_justMovedOn : m_fields[field]->cursorPosition() == 0;
+    if (press.key() == Qt::Key_Backspace && atStart && field > 0) {
+        StepBackFrom(field);
+        return true;
+    }
+    if (press.text() != ".") {
         return false;
     }
     if (!std::exchange(m_movedOnByItself, false)) {
-        MoveOnFrom(std::ranges::find(m_fields, watched) - m_fields.begin());
+        MoveOnFrom(field);
     }
     return true;
 }
@@ -60,8 +72,19 @@ void AddressEdit::MoveOnFrom(std::size_t field) {
     if (field + 1 < m_fields.size()) {
         m_fields[field + 1]->setFocus();
         m_fields[field + 1]->selectAll();
+        m_justMovedOn = true;
     } else {
         m_movedOnByItself = false;
+    }
+}
+
+/// Takes back the key that moved on: the point, or the third digit.
+void AddressEdit::StepBackFrom(std::size_t field) {
+    m_fields[field]->deselect();
+    m_fields[field - 1]->setFocus();
+    m_fields[field - 1]->end(false);
+    if (std::exchange(m_movedOnByItself, false)) {
+        m_fields[field - 1]->backspace();
     }
 }
 

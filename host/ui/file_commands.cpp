@@ -35,10 +35,12 @@ void FileCommands::New() {
 
 bool FileCommands::Open(const QString& path) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    if (!Attempt([&] { m_view.ChangeDocument([&] { m_document.Load(NativePath(fullPath)); }); })) {
+    std::unique_ptr<DocumentFile> file;
+    if (!Attempt([&] { file = m_document.Read(NativePath(fullPath)); })) {
         ForgetRecentFile(fullPath);
         return false;
     }
+    m_view.ChangeDocument([&] { m_document.Load(*file); });
     SetPath(fullPath);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "host/common/file.h"
+#include "host/ui/open_requests.h"
 
 namespace host {
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kMimeType = R"(<?xml version="1.0" encoding="UTF-8"?>
 constexpr const char* kDesktopEntry = R"([Desktop Entry]
 Type=Application
 Name=host
-Exec="%1" %f
+Exec="%1" %2 %f
 MimeType=application/x-host-document;
 NoDisplay=true
 )";
@@ -56,7 +57,8 @@ void RegisterFileType(const QString& programPath) {
     try {
         Install(data + "/mime", "packages/host.Document.xml", kMimeType, "update-mime-database");
         Install(data + "/applications", "host.Document.desktop",
-                QString(kDesktopEntry).arg(Escaped(programPath)), "update-desktop-database");
+                QString(kDesktopEntry).arg(Escaped(programPath), kOpenRequestOption),
+                "update-desktop-database");
     } catch (const FileError& error) {
         std::cerr << error.what() << '\n';
     }

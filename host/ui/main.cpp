@@ -9,6 +9,8 @@
 #include "host/ui/file_type.h"
 #include "host/ui/icons.h"
 #include "host/ui/main_frame.h"
+#include "host/ui/open_requests.h"
+#include "host/ui/stop_signals.h"
 
 namespace host {
 
@@ -16,19 +18,24 @@ class ChostApp : public QApplication {
 public:
     using QApplication::QApplication;
 
-    /// False when the file on the command line cannot be opened.
-    bool InitInstance() {
+    /// Starts on the file, if one is named. False when that cannot be opened.
+    bool InitInstance(const QString& path) {
         setOrganizationName(kOrganizationName);
         setApplicationName(kApplicationName);
         setWindowIcon(LoadIcon("host", {32, 32}));
         RegisterFileType(applicationFilePath());
+        HandleStopSignals(*this, [this] {
+            m_frame->CloseUnattended();
+            QApplication::exit(EXIT_SUCCESS);
+        });
 
         m_document = std::make_unique<ChostDoc>();
         m_frame = std::make_unique<CMainFrame>(*m_document);
-        if (arguments().size() > 1 && !m_frame->Files().Open(arguments().at(1))) {
+        if (!path.isEmpty() && !m_frame->Files().Open(path)) {
             return false;
         }
         m_frame->show();
+        AcceptOpenRequests(*m_frame, std::bind_front(&CMainFrame::OnOpenRequest, m_frame.get()));
         return true;
     }
 
@@ -45,5 +52,11 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
     host::ChostApp application(argc, argv);
-    return application.InitInstance() ? QApplication::exec() : EXIT_FAILURE;
+    QStringList arguments = QApplication::arguments();
+    const bool fromDesktop = arguments.removeOne(host::kOpenRequestOption);
+    const QString path = arguments.value(1);
+    if (fromDesktop && !path.isEmpty() && host::SendOpenRequest(path)) {
+        return EXIT_SUCCESS;
+    }
+    return application.InitInstance(path) ? QApplication::exec() : EXIT_FAILURE;
 }

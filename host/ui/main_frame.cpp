@@ -1,5 +1,8 @@
 #include "host/ui/main_frame.h"
 
+#include <iostream>
+
+#include <QApplication>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -19,10 +22,18 @@ using enum Command;
 constexpr QSize kFirstSize(972, 641);
 constexpr QSize kLeastSize(652, 461);
 constexpr QSize kPaneIconSize(16, 16);
+constexpr std::chrono::milliseconds kOpenDelay{50};
 
 /// Empty when what is dragged is no local file.
 QString DroppedFile(const QDropEvent& event) {
     return event.mimeData()->urls().value(0).toLocalFile();
+}
+
+/// Accepts a document, and only as a copy: after a move, the source would delete the file.
+void AnswerDrag(QDropEvent& event) {
+    event.setDropAction(Qt::CopyAction);
+    event.setAccepted(event.dropAction() == Qt::CopyAction &&
+                      DroppedFile(event).endsWith(".qzk", Qt::CaseInsensitive));
 }
 
 }  // namespace
@@ -47,19 +58,55 @@ CMainFrame::CMainFrame(ChostDoc& document)
     Refresh();
 }
 
+void CMainFrame::OnOpenRequest(const QString& path) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    OpenWhenFree(path);
+}
+
+void CMainFrame::CloseUnattended() {
+    m_view->SetUnattended();
+    for (QDialog* dialog : findChildren<QDialog*>()) {
+        if (dialog->isVisible()) {
+            if (const auto* unread = qobject_cast<QMessageBox*>(dialog)) {
+                std::cerr << unread->text().trimmed().toStdString() << '\n';
+            }
+            dialog->reject();
+        }
+    }
+    close();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* /*event*/) {
     m_view->OnDestroy();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    event->setAccepted(!DroppedFile(*event).isEmpty());
+    AnswerDrag(*event);
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
+    AnswerDrag(*event);
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-    event->setDropAction(Qt::CopyAction);  // After a move, the source would delete the file.
-    event->accept();
-    // Afterwards, so that a message box does not hold up the program that the file was dragged from.
-    QTimer::singleShot(0, this, [this, path = DroppedFile(*event)] { m_files.Open(path); });
+    AnswerDrag(*event);
+    if (event->isAccepted()) {
+        OpenWhenFree(DroppedFile(*event));
+    }
+}
+
+/// Never at once, so that a message box does not hold up the program that the file comes from, and never
+/// under a dialog, which is about the present document.
+void CMainFrame::OpenWhenFree(const QString& path) {
+    QTimer::singleShot(kOpenDelay, this, [this, path] {
+        if (QApplication::activeModalWidget() != nullptr) {
+            OpenWhenFree(path);
+        } else {
+            m_files.Open(path);
+        }
+    });
 }
 
 void CMainFrame::Fill(QWidget& bar, std::initializer_list<Command> commands) {

@@ -22,12 +22,21 @@ public:
     QAction& Action(Command command) const { return *m_actions.at(command); }
     FileCommands& Files() { return m_files; }
 
+    /// Comes to the front, and opens the file as if it had been dropped.
+    void OnOpenRequest(const QString& path);
+
+    /// Cancels the dialogs and closes, waiting for nobody. Messages go to the error stream.
+    void CloseUnattended();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void OpenWhenFree(const QString& path);
+
     void Fill(QWidget& bar, std::initializer_list<Command> commands);
     void CreateMenus();
     void CreateToolBar();

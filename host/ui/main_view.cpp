@@ -1,5 +1,6 @@
 #include "host/ui/main_view.h"
 
+#include <iostream>
 #include <utility>
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QOpenGLWidget>
 #include <QPainter>
 
+#include "host/common/file.h"
 #include "host/tracksimpleconumer/publisher.h"
 #include "host/ui/dialogs.h"
 
@@ -93,6 +95,11 @@ void ChostView::OnSocketSetting() {
     if (dialog.exec() == QDialog::Accepted) {
         m_document.m_nodeIp = dialog.Addresses();
         m_document.Lock()->nodes.measurements.m_nodeActive = dialog.ActiveFlags();
+        try {
+            m_document.WriteSettings();
+        } catch (const FileError& error) {
+            ShowMessage(error.what());
+        }
         ApplyState();
         RequestRedraw();
     }
@@ -163,6 +170,7 @@ void ChostView::ChangeDocument(const std::function<void()>& change) {
 void ChostView::OnDestroy() {
     m_closing = true;
     m_controller.StopEverything();
+    Publish();  // No redraw will follow to tell the provider that everyone is out.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
@@ -214,6 +222,10 @@ void ChostView::wheelEvent(QWheelEvent* event) {
 
 void ChostView::ShowMessage(const std::string& text) {
     OnUiThread([this, text] {
+        if (m_unattended) {
+            std::cerr << QString::fromStdString(text).trimmed().toStdString() << '\n';
+            return;
+        }
         // One cause, such as a full disk, may strike several files. The operator gets one box for all.
         if (m_messageBox != nullptr && m_messageBox->isVisible()) {
             m_messageBox->setText(m_messageBox->text().trimmed() + "\n\n" + QString::fromStdString(text));
@@ -261,7 +273,14 @@ void ChostView::OnDraw() {
     if (m_canvas != nullptr) {
         m_renderer.Render(m_document.m_viewMode, m_drawn, m_document.m_imageAlpha, m_camera);
     }
-    for (const PublishedPerson& person : m_selection.Select(m_drawn.tracks.m_targets)) {
+    Publish();
+}
+
+void ChostView::Publish() {
+    // Once the tracker is no longer fed, its targets stay in the scene, frozen in mid-stride.
+    static constexpr TargetSlots kNobody{};
+    const TargetSlots& tracked = m_controller.IsTracking() ? m_drawn.tracks.m_targets : kNobody;
+    for (const PublishedPerson& person : m_selection.Select(tracked)) {
         PublishObjectInfo(person.name, person.place, person.x, person.y, 0, person.vx, person.vy, 0.0);
     }
 }

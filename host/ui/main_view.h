@@ -54,6 +54,9 @@ public:
     /// Stops everything likewise. Returns only once the operator has seen what went wrong in doing so.
     void OnDestroy();
 
+    /// From now on messages go to the error stream, since nobody is there to close a box.
+    void SetUnattended() { m_unattended = true; }
+
     const Camera& SceneCamera() const { return m_camera; }
 
 protected:
@@ -75,6 +78,7 @@ private:
     void OnUiThread(const std::function<void()>& work);
 
     void OnDraw();
+    void Publish();
     void OnTimer();
     void ApplyState();
     void Drag(Qt::MouseButtons buttons, QPoint position);
@@ -86,6 +90,7 @@ private:
     QTimer m_playbackTimer;
     QPointer<QMessageBox> m_messageBox;
     bool m_closing = false;
+    bool m_unattended = false;
 
     CDrawGL m_renderer;
     Camera m_camera;

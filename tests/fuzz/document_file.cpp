@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     support::WriteFile("damaged.qzk", fuzz::Damage(valid, input, pickOffset));
     try {
-        document.Load("damaged.qzk");
+        document.Load(*document.Read("damaged.qzk"));
     } catch (const host::FileError&) {
         // Refusing it is sound.
     }

@@ -66,7 +66,7 @@ TEST_F(Document, SettingsHaveDefaultsAndOutlastTheProgram) {
 TEST_F(Document, FileHasItsLayoutAndSurvivesARoundTrip) {
     const std::string file = ArbitraryFile();
     WriteFile("in.qzk", file);
-    m_document->Load("in.qzk");
+    m_document->Load(*m_document->Read("in.qzk"));
     m_document->Save("out.qzk");
     EXPECT_TRUE(ReadFile("out.qzk") == file);
 
@@ -102,13 +102,15 @@ TEST_F(Document, DamagedFileIsRefusedAndChangesNothing) {
     };
     for (const std::string& file :
          {std::string(), ArbitraryFile().substr(0, kFileSize - 1), with(kNodeCounts, 100),
-          with(kNodeCounts + 4, 521), with(kLastInts, 100), with(kLastInts, -1), with(kLastInts + 4, 2081)}) {
+          with(kNodeCounts + 4, 521), with(kLastInts, 100), with(kLastInts, -1), with(kLastInts + 4, 2081),
+          with(kLastInts + 8, 5), with(kLastInts + 8, -1), with(kLastInts + 12, 3),
+          std::string(kFileSize, '\0')}) {
         WriteFile("bad.qzk", file);
-        EXPECT_THAT([&] { m_document->Load("bad.qzk"); }, ThrowsMessage<FileError>(HasSubstr("bad.qzk")));
+        EXPECT_THAT([&] { m_document->Read("bad.qzk"); }, ThrowsMessage<FileError>(HasSubstr("bad.qzk")));
         m_document->Save("after.qzk");
         EXPECT_TRUE(ReadFile("after.qzk") == ReadFile("before.qzk"));
     }
-    EXPECT_THROW(m_document->Load("missing.qzk"), FileError);
+    EXPECT_THROW(m_document->Read("missing.qzk"), FileError);
 }
 
 TEST_F(Document, FailedSaveLeavesTheOldFile) {
@@ -137,6 +139,10 @@ TEST(CameraModel, LooksLevelAlongItsHeadingWhateverTheOtherAngles) {
     };
     EXPECT_LT(cv::norm(project(100, 1200, 1300) - Point(0.5, 0.5)), 1e-9);
     EXPECT_LT(cv::norm(project(600, 1200, 1550) - Point(0.75, 0.625)), 1e-9);  // To the right, and higher.
+
+    camera.m_cameraParams[5] *= 2;  // Pixels twice as high as wide.
+    camera.UpdateTransform(camera.m_cameraParams, calibration);
+    EXPECT_LT(cv::norm(project(600, 1200, 1550) - Point(0.75, 0.5625)), 1e-9);
 }
 
 }  // namespace

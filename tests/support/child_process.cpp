@@ -36,7 +36,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::filesyst
     : m_output(NewCapture()), m_errors(NewCapture()) {
     // env(1) does what is not safe after fork in a program with threads, and says why a start fails.
     command.insert(command.begin(), environment.begin(), environment.end());
-    command.insert(command.begin(), {"/usr/bin/env", "--chdir", folder.string()});
+    command.insert(command.begin(), {"/usr/bin/env", "--default-signal", "--chdir", folder.string()});
     std::vector<char*> arguments;
     for (std::string& argument : command) {
         arguments.push_back(argument.data());

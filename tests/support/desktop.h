@@ -21,11 +21,13 @@ class HostProgram : public ChildProcess {
 public:
     // Where the buttons lie in the tool bar, in pixels from the left.
     enum class Button {
+        Settings = 246,
         Connect = 271,
         Disconnect = 296,
         ViewSwitch = 328,
         Record = 360,
         Play = 417,
+        PlayStop = 442,
         Pause = 467
     };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "host/document/document.h"
 #include "host/recording/stream_file.h"
 #include "tests/support/desktop.h"
@@ -29,6 +31,22 @@ protected:
         const int before = m_site.Count(3, "r");
         HostProgram::Press(Button::Connect);
         ASSERT_TRUE(Eventually([&] { return m_site.Count(3, "r") > before + 3; }));
+    }
+
+    // A long recording, in which someone crosses the floor along its x axis at 750 mm/s, again and again.
+    void Play() {
+        const auto frame = std::make_unique<StreamFrame>();
+        frame->particles.m_particleCount = 0;
+        frame->measurements.m_nodeActive.fill(1);
+        FloorClusters& floor = frame->measurements.floor;
+        floor.m_clusterCount = floor.m_clusterSize[0] = 1;
+        StreamWriter writer(m_network.Folder() / kStreamFolder);
+        for (int i = 0; i < 10'000; ++i) {
+            floor.m_clusters[0][0] = Point(-5000 + 10 * (i % 1000), 0);
+            writer.Append(*frame);
+        }
+        HostProgram::Press(Button::Play);
+        ASSERT_TRUE(Eventually([&] { return exists(m_network.Folder() / "updatetime"); }));
     }
 
     support::Sandbox m_sandbox;
@@ -68,6 +86,46 @@ TEST_F(Program, PublishesAWalkerWithItsPlaceAndSpeed) {
     EXPECT_EQ(m_host->Close(), 0);
 }
 
+TEST_F(Program, PublishesPersonsOnlyWhileItTracksThem) {
+    const support::RecordingProvider provider(m_network);
+    Start();
+    HostProgram::AwaitWindows("host");
+    m_network.Connect(support::kPublisherPort, support::kRecordingPort);
+    const auto firstPerson = [&] {
+        std::vector<support::ObjectInfo> calls = provider.Calls();
+        std::erase_if(calls, [](const auto& call) { return call.name != "person1"; });
+        return calls.empty() ? support::ObjectInfo() : calls.back();
+    };
+    // On a busy machine a call may time out, and the one redraw that tells of an end is then lost.
+    const auto isOut = [&] {
+        return firstPerson().place == "out" || m_host->Errors().find("not answer") != std::string::npos;
+    };
+
+    Play();
+    EXPECT_TRUE(Eventually([&] {
+        const support::ObjectInfo person = firstPerson();
+        return std::abs(person.vy - 750) < 150 && std::abs(person.vx) < 150;
+    })) << firstPerson();
+    HostProgram::Press(Button::PlayStop);
+    EXPECT_TRUE(Eventually(isOut));
+
+    for (int node = 0; node < kNodeCount; ++node) {
+        m_site.Script(node, "f", {"002" + support::Bytes(std::array<std::int16_t, 2>{0, 0})});
+    }
+    const auto isPresent = [&] { return firstPerson().place == "floor"; };
+    for (const auto& [begin, end] :
+         {std::pair(Button::Connect, Button::ViewSwitch), {Button::ViewSwitch, Button::Disconnect}}) {
+        HostProgram::Press(begin);
+        EXPECT_TRUE(Eventually(isPresent));
+        HostProgram::Press(end);
+        EXPECT_TRUE(Eventually(isOut));
+    }
+    Connect();
+    EXPECT_TRUE(Eventually(isPresent));
+    EXPECT_EQ(m_host->Close(), 0);
+    EXPECT_TRUE(isOut());
+}
+
 TEST_F(Program, KeepsItsSettingsAndRegistersItsFileTypeOnce) {
     const fs::path entry = m_sandbox.Path() / "data/applications/host.Document.desktop";
     const auto switchModeAndClose = [&] {
@@ -78,7 +136,7 @@ TEST_F(Program, KeepsItsSettingsAndRegistersItsFileTypeOnce) {
         return Settings::Read();
     };
     EXPECT_EQ(switchModeAndClose().viewMode, kSetupMode);
-    EXPECT_THAT(support::ReadFile(entry), testing::HasSubstr("/bin/host\" %f"));
+    EXPECT_THAT(support::ReadFile(entry), testing::HasSubstr("/bin/host\" --open %f"));
     EXPECT_THAT(support::ReadFile("data/mime/packages/host.Document.xml"), testing::HasSubstr("*.qzk"));
     const auto written = last_write_time(entry);
     const Settings settings = switchModeAndClose();
@@ -100,6 +158,61 @@ TEST_F(Program, StartsOnADocumentButNotOnADamagedOne) {
     HostProgram::AwaitWindows("host");
     HostProgram::Type({"Return"});
     EXPECT_EQ(m_host->Wait(), 1);
+}
+
+TEST_F(Program, TakesTheDesktopsOpenRequestsWhileItRuns) {
+    for (const char* name : {"a.qzk", "b #%20.qzk", "c.qzk"}) {
+        std::make_unique<ChostDoc>()->Save(name);
+    }
+    const auto sockets = [&] {
+        std::vector<fs::path> files = support::FilesIn(m_sandbox.Path());
+        std::erase_if(files, [](const fs::path& file) { return !is_socket(file); });
+        return files;
+    };
+    Start({"--open", m_sandbox.Path() / "a.qzk"});  // With none running, it stays.
+    HostProgram::AwaitWindows("a.qzk - host");
+    ASSERT_TRUE(Eventually([&] { return sockets().size() == 1; }));
+    EXPECT_EQ(status(sockets()[0]).permissions() & ~fs::perms::owner_all, fs::perms::none);
+
+    HostProgram plain(m_network.Folder(), {m_sandbox.Path() / "c.qzk"});
+    HostProgram::AwaitWindows("c.qzk - host");
+    ASSERT_TRUE(Eventually([&] { return sockets().size() == 2; }));
+    plain.Kill();
+
+    EXPECT_EQ(HostProgram(m_sandbox.Path(), {"--open", "b #%20.qzk"}).Wait(), 0);
+    HostProgram::AwaitWindows("b #%20.qzk - host");
+    EXPECT_EQ(m_host->Close(), 0);
+    EXPECT_THAT(sockets(), testing::IsEmpty());
+}
+
+TEST_F(Program, ASignalEndsItAsClosingDoesEvenUnderADialog) {
+    const fs::path stream = m_network.Folder() / kStreamFolder;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove_all(stream);
+        Site::Settings(4, kTrackingMode).Write();
+        Start();
+        HostProgram::AwaitWindows("host");
+        HostProgram::Press(Button::Record);
+        Connect();
+        HostProgram::Press(Button::ViewSwitch);
+        HostProgram::Press(Button::Disconnect);
+        HostProgram::Press(Button::Settings);
+        HostProgram::AwaitWindows("Settings");
+        const fs::path kept = support::FilesIn(stream).at(0);
+        if (signal == SIGHUP) {
+            support::WriteFile(kept / "stream0.qzks/in the way", "");
+        }
+
+        m_host->Signal(signal);
+        ASSERT_EQ(m_host->Wait(), 0);
+        EXPECT_EQ(Settings::Read().viewMode, kSetupMode);
+        if (signal == SIGHUP) {
+            EXPECT_THAT(m_host->Errors(), testing::HasSubstr("only in the folder \"stream\""));
+        } else {
+            EXPECT_FALSE(StreamReader(kept).AtEnd());
+        }
+    }
 }
 
 TEST_F(Program, WithoutOpenGlSaysSoAndStillPublishes) {
@@ -149,17 +262,6 @@ protected:
                 ASSERT_TRUE(Eventually([&] { return !m_provider->Calls().empty(); }));
                 m_provider->Freeze();
         }
-    }
-
-    void Play() {
-        const auto frame = std::make_unique<StreamFrame>();
-        frame->particles.m_particleCount = 0;
-        StreamWriter writer(m_network.Folder() / kStreamFolder);
-        for (int i = 0; i < 10'000; ++i) {
-            writer.Append(*frame);
-        }
-        HostProgram::Press(Button::Play);
-        ASSERT_TRUE(Eventually([&] { return exists(m_network.Folder() / "updatetime"); }));
     }
 
     std::optional<support::RecordingProvider> m_provider;

@@ -136,9 +136,69 @@ protected:
         return Eventually([&] { return m_site.Count(3, command) >= before + times; });
     }
 
+    // Whether the scene is drawn again by itself, which grabbing it would force.
+    bool Redraws(const std::function<void()>& cause) {
+        struct Watch : QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                painted |= event->type() == QEvent::Paint;
+                return false;
+            }
+            bool painted = false;
+        } watch;
+        Canvas().installEventFilter(&watch);
+        do {
+            QTest::qWait(20);
+        } while (std::exchange(watch.painted, false));
+        cause();
+        return Eventually([&] { return watch.painted; });
+    }
+
+    // Gives the pose halfway.
+    Camera::Pose Drag(Qt::MouseButton button, QPoint by) {
+        const QPoint start(300, 300);
+        QWindow* window = m_frame->windowHandle();
+        QTest::mousePress(window, button, {}, start);
+        QTest::mouseMove(window, start + by / 2);
+        const Camera::Pose halfway = View().SceneCamera().Current();
+        QTest::mouseRelease(window, button, {}, start + by);
+        QTest::mouseMove(window, start);
+        return halfway;
+    }
+
+    // What a source that would rather move the file is told, at each step of dropping it on the window.
+    std::vector<Qt::DropAction> Drop(const QString& name,
+                                     Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+        QMimeData dragged;
+        dragged.setUrls({QUrl::fromLocalFile(QDir::current().filePath(name))});
+        std::vector<Qt::DropAction> answers;
+        const auto send = [&](QDropEvent&& event) {
+            event.setDropAction(Qt::MoveAction);
+            QApplication::sendEvent(&*m_frame, &event);
+            answers.push_back(event.isAccepted() ? event.dropAction() : Qt::IgnoreAction);
+            return event.isAccepted();
+        };
+        if (send(QDragEnterEvent({300, 300}, offered, &dragged, Qt::LeftButton, {}))) {
+            send(QDragMoveEvent({300, 300}, offered, &dragged, Qt::LeftButton, {}));
+            send(QDropEvent({300, 300}, offered, &dragged, Qt::LeftButton, {}));
+        }
+        return answers;
+    }
+
     // The colour at a point of the room, once a double click has put the camera into its plain pose.
     QColor ColourAt(double x, double y, double z) {
         QTest::mouseDClick(&View(), Qt::LeftButton);
+        return PatchAt(x, y, z).pixelColor(1, 1);
+    }
+
+    // Near enough to find a line or a dot.
+    bool IsDrawnAt(double x, double y, double z) {
+        QImage black(3, 3, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return PatchAt(x, y, z).convertToFormat(black.format()) != black;
+    }
+
+    // The three by three pixels around where the plain pose shows a point of the room.
+    QImage PatchAt(double x, double y, double z) {
         const QImage frame = Canvas().grabFramebuffer();
         const cv::Vec3d eye =
             m_document->m_viewMode == kSetupMode ? cv::Vec3d(10'000, 0, 5000) : cv::Vec3d(10, 0, 10'000);
@@ -146,8 +206,8 @@ protected:
         const cv::Vec3d right(0, 1, 0);
         const cv::Vec3d seen = cv::Vec3d(x, y, z) - eye;
         const double scale = frame.height() / 2.0 / std::tan(CV_PI / 8) / seen.dot(ahead);
-        return frame.pixelColor(frame.width() / 2.0 + scale * seen.dot(right),
-                                frame.height() / 2.0 - scale * seen.dot(right.cross(ahead)));
+        return frame.copy(frame.width() / 2.0 + scale * seen.dot(right) - 1,
+                          frame.height() / 2.0 - scale * seen.dot(right.cross(ahead)) - 1, 3, 3);
     }
 
     support::Sandbox m_sandbox;
@@ -264,37 +324,40 @@ TEST_F(Window, ClosingTellsOfARecordingThatCannotBeKept) {
 }
 
 TEST_F(Window, SettingsAreTakenOnlyWithOk) {
+    m_document->m_nodeIp[0] = "127.0.0.7";
     m_document->m_nodeIp[3] = "no address";
     const auto edit = [&](const char* button) {
-        InDialog<CSettingDlg>(
-            [&] { Do(ID_SOCKET_SETTING); },
-            [&](CSettingDlg& dialog) {
-                dialog.findChildren<QCheckBox*>()[0]->click();
-                dialog.findChildren<QCheckBox*>()[2]->click();
-                const auto fields = dialog.findChildren<QLineEdit*>();
-                fields[0]->setFocus();
-                fields[0]->selectAll();
-                for (const char key : std::string("127.9.x256.7")) {  // Neither x nor 256 is taken.
-                    QTest::keyClick(dialog.focusWidget(), key);
-                }
-                for (int field = 4; field < 8; ++field) {
-                    fields[field]->clear();
-                }
-                for (QPushButton* candidate : dialog.findChildren<QPushButton*>()) {
-                    if (candidate->text() == button) {
-                        candidate->click();
-                    }
-                }
-                EXPECT_FALSE(dialog.isVisible());
-            });
+        InDialog<CSettingDlg>([&] { Do(ID_SOCKET_SETTING); },
+                              [&](CSettingDlg& dialog) {
+                                  dialog.findChildren<QCheckBox*>()[0]->click();
+                                  dialog.findChildren<QCheckBox*>()[2]->click();
+                                  const auto fields = dialog.findChildren<QLineEdit*>();
+                                  fields[0]->setFocus();
+                                  fields[0]->selectAll();
+                                  // Neither x nor 256 is taken. Backspace takes back a third digit or a
+                                  // point, and no more.
+                                  for (const char key : std::string("128\b7.1.\b9.x256.\b.")) {
+                                      QTest::keyClick(dialog.focusWidget(), key);
+                                  }
+                                  for (int field = 4; field < 8; ++field) {
+                                      fields[field]->clear();
+                                  }
+                                  for (QPushButton* candidate : dialog.findChildren<QPushButton*>()) {
+                                      if (candidate->text() == button) {
+                                          candidate->click();
+                                      }
+                                  }
+                                  EXPECT_FALSE(dialog.isVisible());
+                              });
     };
     edit("キャンセル");
     EXPECT_EQ(Pane("NODE"), "Node 1:* 2:* 3:* 4:*");
-    EXPECT_EQ(m_document->m_nodeIp[0], Site::Address(0));
+    EXPECT_EQ(m_document->m_nodeIp[0], "127.0.0.7");
     edit("OK");
     EXPECT_EQ(Pane("NODE"), "Node 1:  2:* 3:  4:*");
     EXPECT_THAT(m_document->m_nodeIp,
-                ElementsAre("127.9.25.7", "0.0.0.0", Site::Address(2), "255.255.255.255"));
+                ElementsAre("127.19.25.7", "0.0.0.0", Site::Address(2), "255.255.255.255"));
+    EXPECT_EQ(Settings::Read().nodeIp, m_document->m_nodeIp);
 }
 
 TEST_F(Window, SavesAndOpensDocuments) {
@@ -322,12 +385,7 @@ TEST_F(Window, SavesAndOpensDocuments) {
     EXPECT_EQ(Pane("VIEWMODE"), "MODE 1");
     EXPECT_GT(m_document->Lock()->nodes.survey.m_mergedMapCount, 1000);
 
-    QMimeData dragged;
-    dragged.setUrls({QUrl::fromLocalFile(QDir::current().filePath("c.qzk"))});
-    QDragEnterEvent enter({300, 300}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-    QDropEvent drop({300, 300}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-    QApplication::sendEvent(&*m_frame, &enter);
-    QApplication::sendEvent(&*m_frame, &drop);
+    EXPECT_THAT(Drop("c.qzk"), ElementsAre(Qt::CopyAction, Qt::CopyAction, Qt::CopyAction));
     EXPECT_TRUE(Eventually([&] { return m_frame->windowTitle() == "c.qzk - host"; }));
     EXPECT_EQ(Pane("VIEWMODE"), "MODE 2");
 
@@ -347,33 +405,46 @@ TEST_F(Window, SavesAndOpensDocuments) {
     EXPECT_TRUE(Eventually([&] { return Pane("VIEWMODE") == "MODE 1"; }));
 }
 
+TEST_F(Window, AWrongFileDisturbsNeitherTrackingNorRecording) {
+    Do(ID_SOCKET_OPEN);
+    Do(ID_RECORD_START);
+    support::WriteFile("picture.QZK", "no document");
+    EXPECT_THAT(Drop("picture.png"), ElementsAre(Qt::IgnoreAction));
+    EXPECT_THAT(Drop("picture.QZK", Qt::MoveAction), ElementsAre(Qt::IgnoreAction));
+    EXPECT_THAT(MessageFrom([&] { Drop("picture.QZK"); }), HasSubstr("picture.QZK: the file is too short"));
+    ASSERT_THAT(Enabled(), ElementsAre(ID_SOCKET_CLOSE, ID_RECORD_STOP));
+    EXPECT_TRUE(Polls("r"));
+}
+
+TEST_F(Window, AnOpenRequestWaitsForTheDialog) {
+    m_document->Save("room.qzk");
+    InDialog<CAboutDlg>([&] { Do(About); },
+                        [&](CAboutDlg&) {
+                            m_frame->OnOpenRequest("room.qzk");
+                            QTest::qWait(200);
+                            EXPECT_EQ(m_frame->windowTitle(), "host");
+                        });
+    EXPECT_TRUE(Eventually([&] { return m_frame->windowTitle() == "room.qzk - host"; }));
+}
+
 TEST_F(Window, GesturesMoveTheCamera) {
     const Camera::Pose& pose = View().SceneCamera().Current();
-    const auto drag = [&](Qt::MouseButton button, QPoint by) {
-        const QPoint start(300, 300);
-        QWindow* window = m_frame->windowHandle();
-        QTest::mousePress(window, button, {}, start);
-        QTest::mouseMove(window, start + by / 2);
-        const Camera::Pose halfway = pose;
-        QTest::mouseRelease(window, button, {}, start + by);
-        QTest::mouseMove(window, start);
-        return halfway;
-    };
     const QImage before = Canvas().grabFramebuffer();
-    EXPECT_EQ(drag(Qt::LeftButton, {-350, 20}).spinDegrees, -55 - 175);
+    EXPECT_EQ(Drag(Qt::LeftButton, {-350, 20}).spinDegrees, -55 - 175);
     EXPECT_EQ(pose.spinDegrees, -45);
     EXPECT_EQ(pose.tiltDegrees, -50);
     EXPECT_NE(Canvas().grabFramebuffer(), before);
 
-    QTest::mouseDClick(m_frame->windowHandle(), Qt::LeftButton, {}, {300, 300});
-    drag(Qt::LeftButton, {390, 0});
-    drag(Qt::MiddleButton, {-100, -50});
+    EXPECT_TRUE(Redraws([&] { QTest::mouseDClick(&View(), Qt::LeftButton); }));
+    EXPECT_TRUE(Redraws([&] { Drag(Qt::LeftButton, {390, 0}); }));
+    EXPECT_TRUE(Redraws([&] { Drag(Qt::MiddleButton, {-100, -50}); }));
     EXPECT_EQ(pose.spinDegrees, 30);
     EXPECT_THAT(pose.offset, ElementsAre(testing::FloatEq(-1), testing::FloatEq(-std::sqrt(3.0F)), 1));
 
     QWheelEvent wheel({300, 300}, {}, {}, {0, -240}, {}, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&View(), &wheel);
+    EXPECT_TRUE(Redraws([&] { QApplication::sendEvent(&View(), &wheel); }));
     EXPECT_FLOAT_EQ(pose.zoom, 0.00121F);
+    EXPECT_TRUE(Redraws([&] { Do(ID_VIEW_SWITCH); }));
 }
 
 TEST_F(Window, TrackingSceneShowsThingsWhereTheyAre) {
@@ -383,6 +454,7 @@ TEST_F(Window, TrackingSceneShowsThingsWhereTheyAre) {
         contents->tracks.m_targets[40] = CTarget{7, 2100, -1100};
         contents->tracks.m_targets[41] = CTarget{8, kUnsetCoordinate, kUnsetCoordinate};
         contents->tracks.m_grid[55][20] = 1;
+        contents->tracks.particles.m_particlePos[0] = {1100, 3100};
     }
     EXPECT_NE(ColourAt(2100, -1100, 1700), Qt::black);  // A head.
     EXPECT_EQ(ColourAt(-2100, 1100, 0), Qt::black);
@@ -391,18 +463,32 @@ TEST_F(Window, TrackingSceneShowsThingsWhereTheyAre) {
     EXPECT_GT(cell.red(), cell.green() + 20);
     const QColor cone = ColourAt(-1900, -3100, 200);
     EXPECT_GT(cone.green(), cone.red() + 20);
+    EXPECT_TRUE(IsDrawnAt(1100, 3100, 0));   // The particle,
+    EXPECT_TRUE(IsDrawnAt(1000, 2100, 0));   // a line of the grid,
+    EXPECT_FALSE(IsDrawnAt(1100, 2100, 0));  // and the cell beside it.
+
+    // Moved by a metre and tilted on its side, the room has its point (x, y, z) at (z, y - 1000, -x).
+    Drag(Qt::LeftButton, {0, 90});
+    Drag(Qt::MiddleButton, {-50, 0});
+    EXPECT_TRUE(IsDrawnAt(1700, -2100, -2100));  // The head,
+    EXPECT_TRUE(IsDrawnAt(775, -2100, -2100));   // and the body.
+    EXPECT_FALSE(IsDrawnAt(775, -1100, -2100));
 }
 
 TEST_F(Window, SetUpSceneAndNodeViewsShowTheCameraImages) {
-    const QColor green(0, 200, 0);
-    for (int node = 0; node < kNodeCount; ++node) {
-        m_site.Script(node, "t", {" 1" + support::Bytes(-2000, -2000)});
+    // The node sees the colour below its horizon, and black above.
+    const auto show = [&](int node, const QColor& colour) {
         for (int part = 0; part < 64; ++part) {
-            // Node 0 sees green below its horizon; all else is black.
-            const cv::Mat pixels(1, 256, CV_8UC3,
-                                 cv::Scalar(0, node == 0 && part < 32 ? green.green() : 0, 0));
+            const cv::Mat pixels(
+                1, 256, CV_8UC3,
+                part < 32 ? cv::Scalar(colour.blue(), colour.green(), colour.red()) : cv::Scalar());
             m_site.Script(node, 'i' + std::to_string(part), {std::string(pixels.datastart, pixels.dataend)});
         }
+    };
+    const QColor green(60, 200, 0);
+    for (int node = 0; node < kNodeCount; ++node) {
+        m_site.Script(node, "t", {" 1" + support::Bytes(-2000, -2000)});
+        show(node, node == 0 ? green : Qt::black);
     }
     Do(ID_VIEW_SWITCH);
     EXPECT_EQ(Pane("VIEWMODE"), "MODE 1");
@@ -421,6 +507,8 @@ TEST_F(Window, SetUpSceneAndNodeViewsShowTheCameraImages) {
         [&] { return firstView.isVisible() && firstView.grab().toImage().pixelColor(80, 110) == green; }));
     EXPECT_EQ(firstView.grab().toImage().pixelColor(80, 10), Qt::black);
     EXPECT_EQ(lastView.geometry(), QRect(2, 368, 160, 120));
+    show(0, Qt::red);
+    EXPECT_TRUE(Eventually([&] { return firstView.grab().toImage().pixelColor(80, 110) == Qt::red; }));
 
     Do(ID_TRACKING_OBJECT_ALPHA);  // Now the other nodes' black paints over it.
     EXPECT_EQ(ColourAt(-1850, -2000, 1100), Qt::black);
@@ -439,6 +527,16 @@ TEST_F(Window, RendererCopesWithoutMultitextureAndWithoutHeight) {
     for (const int viewMode : {kSetupMode, kTrackingMode, 3}) {
         renderer.Render(viewMode, *m_document->Lock(), true, {});
     }
+
+    glDisable(GL_LIGHTING);  // As it would be, had the window's own renderer failed too.
+    CDrawGL::Resize(400, 400);
+    Camera fromAbove;
+    fromAbove.Reset();
+    m_document->Lock()->tracks.m_targets[0] = CTarget{7};
+    renderer.Render(kTrackingMode, *m_document->Lock(), true, fromAbove);
+    std::array<GLubyte, 3> head{};
+    glReadPixels(200, 200, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, head.data());
+    EXPECT_THAT(head, testing::Contains(testing::Gt(0)));
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
