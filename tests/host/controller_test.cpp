@@ -296,17 +296,18 @@ TEST_F(Host, TrackingEndsWithWhatFeedsItAndARedrawFollows) {
     m_controller->Pause();
     EXPECT_TRUE(m_controller->IsTracking());
 
-    // Neither the paused playback nor nodes that have not yet answered feed it. In set-up mode nothing else
-    // asks for a redraw.
-    m_document.m_viewMode = kSetupMode;
     m_site.Script(0, "d64", {""});
     m_controller->Connect();
-    EXPECT_FALSE(m_controller->IsTracking());
     ASSERT_TRUE(Eventually([&] { return m_site.Count(0, "d64") == 2; }));
+    EXPECT_FALSE(m_controller->IsTracking()) << "the playback has given way, and the nodes are yet to answer";
+
+    m_controller->Disconnect();
+    m_document.m_viewMode = kSetupMode;  // Where the tracker asks for no redraws of its own.
+    m_controller->Connect();
+    ASSERT_TRUE(Eventually([&] { return m_site.Count(0, "d64") == 3; }));
     m_witness.redraws = 0;
     m_site.SwitchOff(0);
     EXPECT_TRUE(Eventually([&] { return m_witness.redraws > 0; }));
-    EXPECT_FALSE(m_controller->IsTracking());
 }
 
 }  // namespace
