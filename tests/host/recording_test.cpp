@@ -185,6 +185,11 @@ TEST_F(Streams, CopyThatFailedInTheBackgroundIsTriedAgainAndThenReported) {
     copy.CopyAhead(2);
     EXPECT_THAT([&] { copy.Complete(2); }, testing::ThrowsMessage<FileError>(HasSubstr("kept/stream1.qzks")));
     EXPECT_THAT(FilesIn("kept"), ElementsAre("kept/stream0.qzks", "kept/stream1.qzks"));
+
+    fs::remove("stream/stream1.qzks");
+    EXPECT_THAT([] { KeptCopy("other").Complete(2); },
+                testing::ThrowsMessage<FileError>(HasSubstr("stream/stream1.qzks")));
+    EXPECT_THAT(FilesIn("other"), ElementsAre("other/stream0.qzks"));
 }
 
 TEST_F(Streams, NothingIsCopiedAheadOnADiskThatIsGettingFull) {

@@ -324,35 +324,36 @@ TEST_F(Window, ClosingTellsOfARecordingThatCannotBeKept) {
 }
 
 TEST_F(Window, SettingsAreTakenOnlyWithOk) {
-    m_document->m_nodeIp[0] = "127.0.0.7";
+    m_document->m_nodeIp[0] = "127.0.0.3";
     m_document->m_nodeIp[3] = "no address";
     const auto edit = [&](const char* button) {
-        InDialog<CSettingDlg>([&] { Do(ID_SOCKET_SETTING); },
-                              [&](CSettingDlg& dialog) {
-                                  dialog.findChildren<QCheckBox*>()[0]->click();
-                                  dialog.findChildren<QCheckBox*>()[2]->click();
-                                  const auto fields = dialog.findChildren<QLineEdit*>();
-                                  fields[0]->setFocus();
-                                  fields[0]->selectAll();
-                                  // Neither x nor 256 is taken. Backspace takes back a third digit or a
-                                  // point, and no more.
-                                  for (const char key : std::string("128\b7.1.\b9.x256.\b.")) {
-                                      QTest::keyClick(dialog.focusWidget(), key);
-                                  }
-                                  for (int field = 4; field < 8; ++field) {
-                                      fields[field]->clear();
-                                  }
-                                  for (QPushButton* candidate : dialog.findChildren<QPushButton*>()) {
-                                      if (candidate->text() == button) {
-                                          candidate->click();
-                                      }
-                                  }
-                                  EXPECT_FALSE(dialog.isVisible());
-                              });
+        InDialog<CSettingDlg>(
+            [&] { Do(ID_SOCKET_SETTING); },
+            [&](CSettingDlg& dialog) {
+                dialog.findChildren<QCheckBox*>()[0]->click();
+                dialog.findChildren<QCheckBox*>()[2]->click();
+                const auto fields = dialog.findChildren<QLineEdit*>();
+                fields[0]->setFocus();
+                fields[0]->selectAll();
+                for (const char key : std::string("128\b7.1.\b9.x256.\b.")) {  // Neither x nor 256 is taken.
+                    QTest::keyClick(dialog.focusWidget(), key);
+                }
+                EXPECT_EQ(fields[3]->text(), "3") << "Backspace steps back, and wipes nothing";
+                QTest::keyClick(dialog.focusWidget(), '7');
+                for (int field = 4; field < 8; ++field) {
+                    fields[field]->clear();
+                }
+                for (QPushButton* candidate : dialog.findChildren<QPushButton*>()) {
+                    if (candidate->text() == button) {
+                        candidate->click();
+                    }
+                }
+                EXPECT_FALSE(dialog.isVisible());
+            });
     };
     edit("キャンセル");
     EXPECT_EQ(Pane("NODE"), "Node 1:* 2:* 3:* 4:*");
-    EXPECT_EQ(m_document->m_nodeIp[0], "127.0.0.7");
+    EXPECT_EQ(m_document->m_nodeIp[0], "127.0.0.3");
     edit("OK");
     EXPECT_EQ(Pane("NODE"), "Node 1:  2:* 3:  4:*");
     EXPECT_THAT(m_document->m_nodeIp,
@@ -435,7 +436,7 @@ TEST_F(Window, GesturesMoveTheCamera) {
     EXPECT_EQ(pose.tiltDegrees, -50);
     EXPECT_NE(Canvas().grabFramebuffer(), before);
 
-    EXPECT_TRUE(Redraws([&] { QTest::mouseDClick(&View(), Qt::LeftButton); }));
+    QTest::mouseDClick(m_frame->windowHandle(), Qt::LeftButton, {}, {300, 300});
     EXPECT_TRUE(Redraws([&] { Drag(Qt::LeftButton, {390, 0}); }));
     EXPECT_TRUE(Redraws([&] { Drag(Qt::MiddleButton, {-100, -50}); }));
     EXPECT_EQ(pose.spinDegrees, 30);
@@ -444,6 +445,7 @@ TEST_F(Window, GesturesMoveTheCamera) {
     QWheelEvent wheel({300, 300}, {}, {}, {0, -240}, {}, {}, Qt::NoScrollPhase, false);
     EXPECT_TRUE(Redraws([&] { QApplication::sendEvent(&View(), &wheel); }));
     EXPECT_FLOAT_EQ(pose.zoom, 0.00121F);
+    EXPECT_TRUE(Redraws([&] { QTest::mouseDClick(&View(), Qt::LeftButton); }));
     EXPECT_TRUE(Redraws([&] { Do(ID_VIEW_SWITCH); }));
 }
 
