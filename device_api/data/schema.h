@@ -90,7 +90,7 @@ concept JavaRecord = requires {
 
 /// Calls visit(field, getter, setter) for each field of the record's Java class.
 template <JavaRecord Record, class Visitor>
-void forEachJavaField(const Visitor& visit) {
+constexpr void forEachJavaField(const Visitor& visit) {
     using S = Schema<Record>;
     const auto visitAll = [&](const auto&... fields) {
         int index = 0;

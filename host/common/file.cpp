@@ -22,17 +22,20 @@ std::string LastError() {
 FileError::FileError(std::string_view verb, const std::filesystem::path& path, std::string_view reason)
     : std::runtime_error("Cannot " + std::string(verb) + " " + path.string() + ": " + std::string(reason)) {}
 
+void CreateFolder(const std::filesystem::path& folder, const std::filesystem::path& subject) {
+    std::error_code error;
+    if (create_directories(folder, error); error) {
+        throw FileError("create", subject, error.message());
+    }
+}
+
 OutputFile::OutputFile(std::filesystem::path path, std::string_view firstRecord)
     : OutputFile(std::move(path), [&](OutputFile& file) { file.Append(firstRecord); }) {}
 
 OutputFile::OutputFile(std::filesystem::path path, const std::function<void(OutputFile&)>& fill)
     : m_path(std::move(path)) {
-    std::error_code error;
     if (m_path.has_parent_path()) {
-        std::filesystem::create_directories(m_path.parent_path(), error);
-    }
-    if (error) {
-        throw FileError("create", m_path, error.message());
+        CreateFolder(m_path.parent_path(), m_path);
     }
 
     const std::string draft = m_path.string() + ".new";
@@ -46,7 +49,8 @@ OutputFile::OutputFile(std::filesystem::path path, const std::function<void(Outp
             throw FileError("create", m_path, LastError());
         }
     } catch (const FileError&) {
-        std::filesystem::remove(draft, error);
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored);
         throw;
     }
 }

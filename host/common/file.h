@@ -17,6 +17,9 @@ public:
     FileError(std::string_view verb, const std::filesystem::path& path, std::string_view reason);
 };
 
+/// With the folders above it. Throws a FileError about `subject`, which is what the folder is wanted for.
+void CreateFolder(const std::filesystem::path& folder, const std::filesystem::path& subject);
+
 /// An unbuffered file that grows by whole records. Every failure throws FileError.
 class OutputFile {
 public:

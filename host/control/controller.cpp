@@ -23,7 +23,11 @@ void Controller::Connect() {
         return;
     }
     Disconnect();  // Joins a thread that has ended on a failure.
-    m_player.GiveWay();
+    if (m_document.m_playing) {
+        m_player.Stop();
+    } else {
+        m_player.GiveWay();
+    }
     m_commRun = true;
     m_updateRun = true;
     m_document.m_connectedCount = 0;

@@ -11,9 +11,6 @@ void Player::Stop() {
 }
 
 void Player::GiveWay() {
-    if (m_document.m_playing) {
-        m_reader.reset();
-    }
     m_feedsTracker = false;
     SetPlaying(false);
     m_observer.RequestRedraw();

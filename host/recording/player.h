@@ -25,7 +25,7 @@ public:
     /// Goes back to the start.
     void Stop();
 
-    /// Leaves the tracker to the nodes. A running playback stops, a paused one keeps its position.
+    /// Keeps the position, but leaves the tracker to the nodes.
     void GiveWay();
 
     /// Whether the targets are those of a playback that is running or paused.

@@ -9,17 +9,10 @@
 namespace host {
 namespace {
 
-void CreateFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (create_directories(folder, error); error) {
-        throw FileError("create", folder, error.message());
-    }
-}
-
 /// The lock ends with its descriptor, and so also with a killed process. A file system that has no locks is
 /// no reason not to record.
 Descriptor LockStreamFolder() {
-    CreateFolder(kStreamFolder);
+    CreateFolder(kStreamFolder, kStreamFolder);
     Descriptor folder(::open(kStreamFolder, O_RDONLY | O_CLOEXEC));
     if (::flock(folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw FileError("record into", kStreamFolder, "another recording is using that folder");
@@ -36,7 +29,7 @@ void Recorder::Start() {
     try {
         Descriptor folderLock = LockStreamFolder();
         const std::filesystem::path folder = std::filesystem::path(kStreamFolder) / m_timeStamps.Next();
-        CreateFolder(folder);
+        CreateFolder(folder, folder);
         const std::lock_guard lock(m_mutex);
         m_current = Recording{std::move(folderLock), KeptCopy(folder)};
         m_document.m_recording = true;

@@ -266,29 +266,35 @@ TEST(DeviceLifeCycle, RacingStartsAndStopsExcludeEachOther) {
     EXPECT_EQ(stops, 1);
 }
 
+/// Keeps a delivery running until the test releases it.
+struct Hold final : CallbackHandler {
+    void handle(EventData& /*data*/) override {
+        running.count_down();
+        released.wait();
+    }
+
+    std::latch running{1};
+    std::latch released{1};
+};
+
 TEST(DeviceLifeCycle, DestroyWaitsForACallInFlightAndTurnsLaterOnesAway) {
     const RunningLibrary library;
     Login login;
     const ApiRef<Location> location = login.open<Location>();
 
     // The spy delivers an event in the middle of the call, and waits for the handler.
-    std::latch inFlight(1);
-    std::latch released(1);
-    Callback hold([&](EventData&) {
-        inFlight.count_down();
-        released.wait();
-    });
+    Hold hold;
     login.open<Event>()->subscribeEvent(1, hold);
     script("Location.getVisionIDByRobotID", "deliver");
     std::string visionid;
     auto call = onAnotherThread([&] { return location->getVisionIDByRobotID("r", visionid); });
-    inFlight.wait();
+    hold.running.wait();
 
     LogCapture log("INFO");
     auto destroy = onAnotherThread(ZupSystem::destroy);
     EXPECT_TRUE(eventually([&] { return location->deleteVisionID("v") == ZupSystem::ERROR_JNI; }));
     EXPECT_THAT(log.take("call java destroy"), IsEmpty());
-    released.count_down();
+    hold.released.count_down();
     EXPECT_EQ(call.get(), ZupSystem::OK);
     EXPECT_EQ(visionid, kUtf8A);
     EXPECT_EQ(destroy.get(), ZupSystem::OK);
@@ -298,20 +304,15 @@ TEST(DeviceLifeCycle, DestroyWaitsForARunningHandler) {
     const RunningLibrary library;
     Login login;
     const ApiRef<Event> event = login.open<Event>();
-    std::latch running(1);
-    std::latch released(1);
-    Callback hold([&](EventData&) {
-        running.count_down();
-        released.wait();
-    });
+    Hold hold;
     event->subscribeEvent(1, hold);
     spy("post NotifyEventType,Deviceid=dev,Eventid=1");
-    running.wait();
+    hold.running.wait();
 
     auto destroy = onAnotherThread(ZupSystem::destroy);
     EXPECT_TRUE(eventually([&] { return login.token.getValue() == nullptr; })) << "it gets as far as the JVM";
     EXPECT_EQ(destroy.wait_for(std::chrono::seconds(1)), std::future_status::timeout);
-    released.count_down();
+    hold.released.count_down();
     EXPECT_EQ(destroy.get(), ZupSystem::OK);
 }
 

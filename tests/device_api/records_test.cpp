@@ -331,15 +331,6 @@ Record filled() {
     return record;
 }
 
-template <class Record>
-constexpr auto kSearchedFields = [] {
-    if constexpr (requires { Schema<Record>::kJavaFields; }) {
-        return Schema<Record>::kJavaFields;
-    } else {
-        return Schema<Record>::kFields;
-    }
-}();
-
 /// Whether a key's name is "k" and the field's label, but for capitals and underscores.
 constexpr bool isNamedAfter(std::string_view key, std::string_view label) {
     const auto lower = [](char letter) { return letter | 0x20; };
@@ -350,8 +341,8 @@ constexpr bool isNamedAfter(std::string_view key, std::string_view label) {
 /// Whether the keys number all of the record's fields in their order. `names` separates theirs by ", ".
 template <class Record>
 constexpr bool numberTheFields(std::initializer_list<int> keys, std::string_view names) {
-    const auto labels = std::apply([](const auto&... fields) { return std::array{fields.label...}; },
-                                   kSearchedFields<Record>);
+    std::vector<std::string_view> labels;
+    forEachJavaField<Record>([&](const auto& field, Method, Method) { labels.push_back(field.label); });
     std::size_t next = 0;
     for (const auto name : names | std::views::split(std::string_view(", "))) {
         if (std::cmp_not_equal(keys.begin()[next], next) ||

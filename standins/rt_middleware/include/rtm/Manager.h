@@ -53,8 +53,7 @@ private:
     void RequireRuntime() const;
 
     InitProc m_initProc = nullptr;
-    std::unique_ptr<Runtime>
-        m_runtime;  // Null if the start or the activation failed, and after the shutdown.
+    std::unique_ptr<Runtime> m_runtime;  // Null after a failed start or activation, and after the shutdown.
     std::atomic<bool> m_terminated = false;
 };
 
